@@ -1,0 +1,2 @@
+// Brevand's entry functions, bound by the host by name.
+extern "C" __attribute__((visibility("default"))) long XTNLVersion() { return 1; }

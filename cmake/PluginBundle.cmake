@@ -1,0 +1,52 @@
+# Builds a plug-in bundle the way the host expects to find it:
+#   bundles/<Name>.bundle/Contents/{Info.plist, Linux/<Name>.so, Resources/...}
+# Every plug-in compiles its own copy of the foundation with hidden symbols, so that its statics
+# (the host handle, the bundle cache, the sound bundle identifier) are its own.
+#
+# pd_add_plugin(NAME <Name> IDENTIFIER <bundle id> SOURCE_DIR <dir> [RESOURCES_DIR <dir>])
+#   <Name>_objects  the compiled code (plug-in + foundation)
+#   <Name>_code     the same code as a static library, for the plug-in's unit tests
+#   <Name>          the loadable module inside the bundle
+#   <Name>_bundle   builds the module and lays out the bundle's resources
+#   ${<Name>_BUNDLE_DIR} is set in the caller's scope for build-time resource generators, which
+#   attach their outputs with add_dependencies(<Name>_bundle <their target>).
+function(pd_add_plugin)
+  cmake_parse_arguments(P "" "NAME;IDENTIFIER;SOURCE_DIR;RESOURCES_DIR" "" ${ARGN})
+  set(bundle ${PD_BUNDLES_DIR}/${P_NAME}.bundle)
+
+  file(GLOB_RECURSE plugin_sources CONFIGURE_DEPENDS ${P_SOURCE_DIR}/*.cpp)
+  file(GLOB_RECURSE foundation_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/foundation/*.cpp)
+
+  add_library(${P_NAME}_objects OBJECT ${plugin_sources} ${foundation_sources})
+  target_compile_definitions(${P_NAME}_objects PUBLIC PD_BUNDLE_IDENTIFIER="${P_IDENTIFIER}")
+  set_target_properties(${P_NAME}_objects PROPERTIES
+    CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  target_include_directories(${P_NAME}_objects PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${P_NAME}_objects PUBLIC pdhost)
+
+  add_library(${P_NAME}_code STATIC $<TARGET_OBJECTS:${P_NAME}_objects>)
+  target_link_libraries(${P_NAME}_code PUBLIC ${P_NAME}_objects pdhost)
+
+  add_library(${P_NAME} MODULE $<TARGET_OBJECTS:${P_NAME}_objects>)
+  set_target_properties(${P_NAME} PROPERTIES PREFIX "" SUFFIX ".so"
+    LIBRARY_OUTPUT_DIRECTORY ${bundle}/Contents/Linux)
+  target_link_libraries(${P_NAME} PRIVATE pdhost)
+  target_link_options(${P_NAME} PRIVATE -Wl,--no-undefined)
+
+  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${P_NAME}_resources.stamp)
+  if(P_RESOURCES_DIR)
+    file(GLOB_RECURSE resource_files CONFIGURE_DEPENDS ${P_RESOURCES_DIR}/*)
+    add_custom_command(OUTPUT ${stamp}
+      COMMAND ${CMAKE_COMMAND} -DSRC=${P_RESOURCES_DIR} -DDST=${bundle}/Contents
+              -P ${PROJECT_SOURCE_DIR}/cmake/CopyBundleResources.cmake
+      COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+      DEPENDS ${resource_files} ${PROJECT_SOURCE_DIR}/cmake/CopyBundleResources.cmake
+      COMMENT "Laying out ${P_NAME}.bundle resources")
+  else()
+    add_custom_command(OUTPUT ${stamp} COMMAND ${CMAKE_COMMAND} -E touch ${stamp})
+  endif()
+  add_custom_target(${P_NAME}_bundle ALL DEPENDS ${P_NAME} ${stamp})
+
+  set(${P_NAME}_BUNDLE_DIR ${bundle} PARENT_SCOPE)
+  set_property(GLOBAL APPEND PROPERTY PD_BUNDLE_TARGETS ${P_NAME}_bundle)
+endfunction()

@@ -1,0 +1,1 @@
+// The cairo renderer of drawing objects.

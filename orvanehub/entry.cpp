@@ -1,0 +1,2 @@
+// Orvane Hub's entry functions, bound by the host by name.
+extern "C" __attribute__((visibility("default"))) long XTNLVersion() { return 1; }

@@ -1,0 +1,22 @@
+// The entry functions a plug-in exports and the host binds by name after loading its bundle.
+//
+// The host calls them once each, on the main thread, in this order: the identity functions
+// (XTNLVersion, XTNLIdentifier, XTNLVendorID, XTNLVendorName, XTNLName where exported), then
+// XTNLInitializeParam, then XTNLDidFinishLaunchingNotification where exported. Strings returned
+// stay owned by the plug-in and valid until the process ends; the host copies what it keeps.
+// PDExternal is owned by the host and lives until the process ends.
+#pragma once
+
+class PDExternal;
+
+#define PD_EXPORT extern "C" __attribute__((visibility("default")))
+
+extern "C" {
+using XTNLVersionFunction = long (*)();
+using XTNLIdentifierFunction = const char* (*)();
+using XTNLVendorIDFunction = const char* (*)();
+using XTNLVendorNameFunction = const char* (*)();
+using XTNLNameFunction = const char* (*)();
+using XTNLInitializeParamFunction = long (*)(PDExternal* external);
+using XTNLDidFinishLaunchingNotificationFunction = void (*)();
+}

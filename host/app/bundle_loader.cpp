@@ -1,1 +1,151 @@
-// The bundle loader.
+// The bundle loader: dlopen with local symbols, entry functions bound by name, the host's order.
+#include "host/app/bundle_loader.h"
+
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <exception>
+#include <system_error>
+
+#include "host/kit/bundle.h"
+#include "host/kit/log.h"
+#include "host/sdk/external.h"
+
+namespace pdhost {
+namespace {
+
+struct EntryFunctions {
+  XTNLVersionFunction version = nullptr;
+  XTNLIdentifierFunction identifier = nullptr;
+  XTNLVendorIDFunction vendorID = nullptr;
+  XTNLVendorNameFunction vendorName = nullptr;
+  XTNLNameFunction name = nullptr;
+  XTNLInitializeParamFunction initializeParam = nullptr;
+  XTNLDidFinishLaunchingNotificationFunction didFinishLaunching = nullptr;
+};
+
+template <typename Function>
+Function bind(void* code, const char* name) {
+  return reinterpret_cast<Function>(dlsym(code, name));
+}
+
+EntryFunctions bindEntryFunctions(void* code) {
+  EntryFunctions f;
+  f.version = bind<XTNLVersionFunction>(code, "XTNLVersion");
+  f.identifier = bind<XTNLIdentifierFunction>(code, "XTNLIdentifier");
+  f.vendorID = bind<XTNLVendorIDFunction>(code, "XTNLVendorID");
+  f.vendorName = bind<XTNLVendorNameFunction>(code, "XTNLVendorName");
+  f.name = bind<XTNLNameFunction>(code, "XTNLName");
+  f.initializeParam = bind<XTNLInitializeParamFunction>(code, "XTNLInitializeParam");
+  f.didFinishLaunching =
+      bind<XTNLDidFinishLaunchingNotificationFunction>(code, "XTNLDidFinishLaunchingNotification");
+  return f;
+}
+
+// The first required entry function the bundle lacks, or nullptr.
+const char* missingEntryFunction(const EntryFunctions& f) {
+  const std::pair<bool, const char*> required[] = {
+      {f.version != nullptr, "XTNLVersion"},
+      {f.identifier != nullptr, "XTNLIdentifier"},
+      {f.vendorID != nullptr, "XTNLVendorID"},
+      {f.vendorName != nullptr, "XTNLVendorName"},
+      {f.initializeParam != nullptr, "XTNLInitializeParam"},
+  };
+  for (const auto& [present, name] : required) {
+    if (!present) {
+      return name;
+    }
+  }
+  return nullptr;
+}
+
+// A plug-in's string may be null; the host keeps a copy either way.
+std::string copied(const char* text) {
+  return text != nullptr ? std::string(text) : std::string();
+}
+
+// Calls the identity functions and XTNLInitializeParam; false when one of them throws.
+bool initialise(LoadedBundle& b, const EntryFunctions& f) {
+  try {
+    b.version = f.version();
+    b.identifier = copied(f.identifier());
+    b.vendorID = copied(f.vendorID());
+    b.vendorName = copied(f.vendorName());
+    b.displayName = f.name != nullptr ? copied(f.name()) : std::string();
+    b.external = new PDExternal(b.bundle);
+    b.initializeResult = f.initializeParam(b.external);
+    return true;
+  } catch (const std::exception& error) {
+    kit::log("pdhost: bundle " + b.name + " failed while initialising: " + error.what());
+  } catch (...) {
+    kit::log("pdhost: bundle " + b.name + " failed while initialising");
+  }
+  return false;
+}
+
+}  // namespace
+
+std::vector<std::filesystem::path> findBundles(const std::filesystem::path& folder) {
+  std::vector<std::filesystem::path> bundles;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    if (entry.path().extension() == ".bundle" && entry.is_directory(error)) {
+      bundles.push_back(entry.path());
+    }
+  }
+  std::sort(bundles.begin(), bundles.end());
+  return bundles;
+}
+
+bool BundleLoader::load(const std::filesystem::path& bundlePath) {
+  LoadedBundle b;
+  b.path = bundlePath;
+  b.name = bundlePath.stem().string();
+  const std::string where = bundlePath.string();
+
+  // Registered before the code opens: static initialisers may look the bundle up by identifier.
+  b.bundle = kit::Bundle::load(where);
+  if (b.bundle == nullptr) {
+    kit::log("pdhost: " + where + " is not a bundle (no readable Info.plist); skipped");
+    return false;
+  }
+  const std::filesystem::path codePath = bundlePath / "Contents" / "Linux" / (b.name + ".so");
+  b.code = dlopen(codePath.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (b.code == nullptr) {
+    const char* reason = dlerror();
+    kit::log("pdhost: cannot open the code of " + where + ": " + copied(reason) + "; skipped");
+    return false;
+  }
+  const EntryFunctions functions = bindEntryFunctions(b.code);
+  if (const char* missing = missingEntryFunction(functions)) {
+    kit::log("pdhost: bundle " + where + " lacks the entry function " + missing + "; skipped");
+    return false;
+  }
+  if (!initialise(b, functions)) {
+    return false;
+  }
+  b.didFinishLaunching = functions.didFinishLaunching;
+  kit::log("pdhost: loaded " + b.name + " " + b.identifier + " version " +
+           std::to_string(b.version) + " by " + b.vendorName);
+  loaded_.push_back(std::move(b));
+  return true;
+}
+
+void BundleLoader::finishLaunching() {
+  if (launched_) {
+    return;
+  }
+  launched_ = true;
+  for (LoadedBundle& b : loaded_) {
+    if (b.didFinishLaunching == nullptr) {
+      continue;
+    }
+    try {
+      b.didFinishLaunching();
+    } catch (...) {
+      kit::log("pdhost: bundle " + b.name + " failed when told that launching finished");
+    }
+  }
+}
+
+}  // namespace pdhost

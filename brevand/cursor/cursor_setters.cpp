@@ -1,0 +1,34 @@
+// The cursor setters, each a thin wrapper that makes its method's cursor current.
+#include "brevand/cursor/cursor_setters.h"
+
+#include "brevand/cursor/zentak_cursor.h"
+
+namespace {
+
+void makeCurrent(const kit::Cursor* cursor) {
+  if (cursor != nullptr) {
+    cursor->set();
+  }
+}
+
+}  // namespace
+
+#define PD_DEFINE_CURSOR_SETTER(method, Image, hotX, hotY) \
+  void Set##Image() {                                      \
+    makeCurrent(ZentakCursor::method());                   \
+  }
+BREVAND_CURSORS(PD_DEFINE_CURSOR_SETTER)
+#undef PD_DEFINE_CURSOR_SETTER
+
+#define PD_DEFINE_ELLIPSE_SETTER(Image, circleMethod) \
+  void Set##Image() {                                 \
+    makeCurrent(ZentakCursor::circleMethod());        \
+  }
+BREVAND_ELLIPSE_CURSORS(PD_DEFINE_ELLIPSE_SETTER)
+#undef PD_DEFINE_ELLIPSE_SETTER
+
+const std::array<CursorSetter, kBrevandCursorCount> kCursorSettersInOrder = {
+#define PD_CURSOR_SETTER_ENTRY(method, Image, hotX, hotY) &Set##Image,
+    BREVAND_CURSORS(PD_CURSOR_SETTER_ENTRY)
+#undef PD_CURSOR_SETTER_ENTRY
+};

@@ -1,0 +1,39 @@
+// Reading and writing property lists (XML or binary) as kit::Value.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "host/kit/value.h"
+
+namespace kit {
+
+enum class PropertyListFormat {
+  Xml,     // readable text; dates keep whole seconds only
+  Binary,  // compact; dates keep their fraction, as the platform's defaults files do
+};
+
+// The value held by `bytes`, whichever format they are in. Damaged or empty input, nesting deeper
+// than a few hundred levels, or a null inside gives nullopt; never throws.
+std::optional<Value> readPropertyList(std::string_view bytes);
+
+// The same for a file; nullopt also when the file cannot be read.
+std::optional<Value> readPropertyListFile(const std::filesystem::path& file);
+
+// Whether `value` can be written in either format: no null anywhere, no NaN date, no NUL inside
+// a string or key, nesting within the readable depth.
+bool canWritePropertyList(const Value& value);
+
+// The bytes of `value` in `format`; nullopt when it holds something the format cannot carry
+// (a null anywhere). Dates are kept to the format's resolution and clamped to the range it holds.
+std::optional<std::string> writePropertyList(const Value& value, PropertyListFormat format);
+
+// Writes `value` to `file` atomically: a temporary file beside it, flushed to disk, then renamed
+// over it, so a reader sees the old or the new contents and never a half. Creates the folder.
+// False on any failure, with the target left as it was.
+bool writePropertyListFile(const std::filesystem::path& file, const Value& value,
+                           PropertyListFormat format);
+
+}  // namespace kit

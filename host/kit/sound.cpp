@@ -1,0 +1,136 @@
+// Sounds read with libsndfile and the audio sink they play through, recording by default.
+#include "host/kit/sound.h"
+
+#include <sndfile.h>
+
+#include <atomic>
+#include <filesystem>
+
+namespace kit {
+namespace {
+
+// A copied sound keeps its samples in memory; cues last a fraction of a second, so a file
+// beyond this many samples is refused rather than read whole.
+constexpr std::int64_t kLargestCopiedSampleCount = 16 * 1024 * 1024;
+
+class RecordingSink final : public AudioSink {
+ public:
+  void play(const PlayedSound& sound) override {
+    std::lock_guard<std::mutex> lock(mutex_);
+    played_.push_back(sound);
+  }
+  std::vector<PlayedSound> played() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return played_;
+  }
+  void clear() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    played_.clear();
+  }
+
+ private:
+  mutable std::mutex mutex_;
+  std::vector<PlayedSound> played_;
+};
+
+// Never destroyed: plug-ins may play a cue from their own statics while the process exits.
+RecordingSink& recorder() {
+  static RecordingSink* sink = new RecordingSink;
+  return *sink;
+}
+
+std::atomic<AudioSink*> customSink{nullptr};
+
+// Closes a libsndfile handle when it goes out of scope.
+struct SoundFileCloser {
+  void operator()(SNDFILE* file) const { sf_close(file); }
+};
+using SoundFile = std::unique_ptr<SNDFILE, SoundFileCloser>;
+
+bool copySamples(SNDFILE* file, const SF_INFO& info, std::vector<short>& samples) {
+  std::int64_t count = static_cast<std::int64_t>(info.frames) * info.channels;
+  if (count < 0 || count > kLargestCopiedSampleCount) {
+    return false;
+  }
+  samples.resize(static_cast<std::size_t>(count));
+  sf_count_t read = sf_readf_short(file, samples.data(), info.frames);
+  return read == info.frames;
+}
+
+}  // namespace
+
+std::unique_ptr<Sound> Sound::initWithContentsOfFile(const std::string& path, bool byReference) {
+  SF_INFO info{};
+  SoundFile file(sf_open(path.c_str(), SFM_READ, &info));
+  if (!file || info.channels <= 0 || info.samplerate <= 0 || info.frames < 0) {
+    return nullptr;
+  }
+  std::unique_ptr<Sound> sound(new Sound);
+  sound->path_ = path;
+  sound->channels_ = info.channels;
+  sound->sampleRate_ = info.samplerate;
+  sound->frames_ = info.frames;
+  sound->byReference_ = byReference;
+  if (!byReference && !copySamples(file.get(), info, sound->samples_)) {
+    return nullptr;
+  }
+  return sound;
+}
+
+std::string Sound::name() const {
+  return std::filesystem::path(path_).stem().string();
+}
+
+double Sound::duration() const {
+  return static_cast<double>(frames_) / static_cast<double>(sampleRate_);
+}
+
+bool Sound::play() const {
+  PlayedSound played{name(), path_};
+  AudioSink* sink = customSink.load();
+  (sink ? *sink : recordingAudioSink()).play(played);
+  return true;
+}
+
+AudioSink* setAudioSink(AudioSink* sink) {
+  return customSink.exchange(sink);
+}
+
+AudioSink& recordingAudioSink() {
+  return recorder();
+}
+
+std::vector<PlayedSound> playedSounds() {
+  return recorder().played();
+}
+
+void clearPlayedSounds() {
+  recorder().clear();
+}
+
+AudioCapture::AudioCapture() : previous_(setAudioSink(this)) {}
+
+AudioCapture::~AudioCapture() {
+  setAudioSink(previous_);
+}
+
+void AudioCapture::play(const PlayedSound& sound) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  played_.push_back(sound);
+}
+
+std::vector<PlayedSound> AudioCapture::played() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return played_;
+}
+
+std::vector<std::string> AudioCapture::names() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  std::vector<std::string> result;
+  for (const PlayedSound& sound : played_) {
+    result.push_back(sound.name);
+  }
+  return result;
+}
+
+}  // namespace kit

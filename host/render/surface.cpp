@@ -1,0 +1,153 @@
+// The renderer's surfaces: SVG, PNG and PDF files, and rasters in memory.
+#include "host/render/surface.h"
+
+#include <cairo-pdf.h>
+#include <cairo-svg.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <memory>
+
+namespace render {
+namespace {
+
+// Cairo's image surfaces stop at 32767 pixels a side; a page that would exceed this is drawn
+// at a lower resolution instead.
+constexpr double kMaxPixels = 16384.0;
+
+struct SurfaceCloser {
+  void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+};
+using Surface = std::unique_ptr<cairo_surface_t, SurfaceCloser>;
+
+struct ContextCloser {
+  void operator()(cairo_t* cr) const { cairo_destroy(cr); }
+};
+using Context = std::unique_ptr<cairo_t, ContextCloser>;
+
+double pageWidth(const PDTRect<double>& page) {
+  return std::max(page.Width(), 1.0);
+}
+double pageHeight(const PDTRect<double>& page) {
+  return std::max(page.Height(), 1.0);
+}
+
+double fittingScale(const PDTRect<double>& page, double pixelsPerUnit) {
+  const double wanted = std::isfinite(pixelsPerUnit) && pixelsPerUnit > 0 ? pixelsPerUnit : 1.0;
+  const double largest = std::max(pageWidth(page), pageHeight(page));
+  return std::min(wanted, kMaxPixels / largest);
+}
+
+// Paints the white page and the drawing on a fresh context of `surface`.
+bool paintOn(cairo_surface_t* surface, const PDTRect<double>& page, double scale,
+             const Painter& paint, std::string& error) {
+  Context cr(cairo_create(surface));
+  cairo_scale(cr.get(), scale, scale);
+  cairo_set_source_rgb(cr.get(), 1, 1, 1);
+  cairo_paint(cr.get());
+  cairo_translate(cr.get(), -page.left, -page.top);
+  paint(cr.get());
+  if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS) {
+    error = cairo_status_to_string(cairo_status(cr.get()));
+    return false;
+  }
+  return true;
+}
+
+Surface imageSurface(const PDTRect<double>& page, double scale) {
+  const int width = std::max(1, static_cast<int>(std::ceil(pageWidth(page) * scale)));
+  const int height = std::max(1, static_cast<int>(std::ceil(pageHeight(page) * scale)));
+  return Surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+}
+
+Surface vectorSurface(FileKind kind, const std::filesystem::path& file,
+                      const PDTRect<double>& page) {
+  if (kind == FileKind::kSvg) {
+    Surface s(cairo_svg_surface_create(file.c_str(), pageWidth(page), pageHeight(page)));
+    cairo_svg_surface_restrict_to_version(s.get(), CAIRO_SVG_VERSION_1_1);
+    return s;
+  }
+  return Surface(cairo_pdf_surface_create(file.c_str(), pageWidth(page), pageHeight(page)));
+}
+
+bool failed(cairo_status_t status, std::string& error) {
+  if (status == CAIRO_STATUS_SUCCESS) {
+    return false;
+  }
+  error = cairo_status_to_string(status);
+  return true;
+}
+
+}  // namespace
+
+std::optional<FileKind> fileKindOf(const std::filesystem::path& file) {
+  std::string ext = file.extension().string();
+  std::transform(ext.begin(), ext.end(), ext.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  if (ext == ".svg") {
+    return FileKind::kSvg;
+  }
+  if (ext == ".png") {
+    return FileKind::kPng;
+  }
+  if (ext == ".pdf") {
+    return FileKind::kPdf;
+  }
+  return std::nullopt;
+}
+
+bool paintToFile(FileKind kind, const std::filesystem::path& file, const PDTRect<double>& page,
+                 double pixelsPerUnit, const Painter& paint, std::string& error) {
+  if (kind == FileKind::kPng) {
+    const double scale = fittingScale(page, pixelsPerUnit);
+    Surface surface = imageSurface(page, scale);
+    if (failed(cairo_surface_status(surface.get()), error) ||
+        !paintOn(surface.get(), page, scale, paint, error)) {
+      return false;
+    }
+    return !failed(cairo_surface_write_to_png(surface.get(), file.c_str()), error);
+  }
+  Surface surface = vectorSurface(kind, file, page);
+  if (failed(cairo_surface_status(surface.get()), error) ||
+      !paintOn(surface.get(), page, 1.0, paint, error)) {
+    return false;
+  }
+  cairo_surface_finish(surface.get());
+  return !failed(cairo_surface_status(surface.get()), error);
+}
+
+std::uint32_t Raster::at(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width || y >= height) {
+    return 0;
+  }
+  return pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
+}
+
+Raster paintToRaster(const PDTRect<double>& page, double pixelsPerUnit, const Painter& paint) {
+  const double scale = fittingScale(page, pixelsPerUnit);
+  Surface surface = imageSurface(page, scale);
+  std::string ignored;
+  Raster raster;
+  if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS ||
+      !paintOn(surface.get(), page, scale, paint, ignored)) {
+    return raster;
+  }
+  cairo_surface_flush(surface.get());
+  raster.width = cairo_image_surface_get_width(surface.get());
+  raster.height = cairo_image_surface_get_height(surface.get());
+  const int stride = cairo_image_surface_get_stride(surface.get());
+  const unsigned char* data = cairo_image_surface_get_data(surface.get());
+  raster.pixels.reserve(static_cast<size_t>(raster.width) * static_cast<size_t>(raster.height));
+  for (int y = 0; y < raster.height; ++y) {
+    const auto* row =
+        reinterpret_cast<const std::uint32_t*>(data + static_cast<size_t>(y) * stride);
+    for (int x = 0; x < raster.width; ++x) {
+      // Premultiplied on the surface; the page is opaque, so alpha is 255 and nothing changes.
+      raster.pixels.push_back(row[x]);
+    }
+  }
+  return raster;
+}
+
+}  // namespace render

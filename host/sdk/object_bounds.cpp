@@ -1,0 +1,96 @@
+// Bounds and extents of drawing objects, rotation taken into account.
+#include <algorithm>
+#include <array>
+#include <numbers>
+
+#include "host/sdk/object.h"
+#include "host/sdk/shape_math.h"
+
+namespace {
+
+PDTRect<double> TurnedBox(const PDTRect<double>& rect, double rotation) {
+  const PDTRect<double> r = PDNormalized(rect);
+  const PDTPoint<double> c = r.MidPt();
+  const std::array<PDTPoint<double>, 4> corners{r.TopLeft(), r.TopRight(), r.BottomRight(),
+                                                r.BottomLeft()};
+  PDTRect<double> bounds(corners[0].Rotated(rotation, c), corners[0].Rotated(rotation, c));
+  for (const PDTPoint<double>& p : corners) {
+    bounds.Include(p.Rotated(rotation, c));
+  }
+  return bounds;
+}
+
+// A rounded rectangle is its inner rectangle grown by the corner radius in every direction.
+PDTRect<double> RoundRectBounds(const PDTRect<double>& rect, double radius, double rotation) {
+  const PDTRect<double> r = PDNormalized(rect);
+  const double corner = std::clamp(radius, 0.0, std::min(r.Width(), r.Height()) / 2);
+  PDTRect<double> inner = r;
+  inner.Inset(corner);
+  // The inner box turns about the outer middle, which is its own middle too.
+  return TurnedBox(inner, rotation).Outset(corner);
+}
+
+PDTRect<double> PointsBounds(const PDPolygon& polygon) {
+  return polygon.Bounds();
+}
+
+}  // namespace
+
+PDTRect<double> PDObject::Bounds(PDDB* db) const {
+  switch (type_) {
+    case kLineObj:
+      return PDTRect<double>(line_.first, line_.second);
+    case kPointObj:
+      return PDTRect<double>(point_, point_);
+    case kRectObj:
+    case kRect5Obj:
+    case kRect10Obj:
+      return TurnedBox(rect_, rotation_);
+    case kRndRectObj:
+      return RoundRectBounds(rect_, cornerRadius_, rotation_);
+    case kOvalObj:
+      return PDArcBounds(rect_, rotation_, 0, 2 * std::numbers::pi);
+    case kArcObj:
+    case kArc7Obj:
+      return PDArcBounds(rect_, rotation_, startAngle_, arcAngle_);
+    case kTextObj:
+      return TurnedBox(text_.Bounds(), rotation_);
+    default:
+      break;
+  }
+  if (IsPolyKind()) {
+    return PointsBounds(*polygon_);
+  }
+  if (IsContainer() && !children_.empty()) {
+    PDTRect<double> bounds = children_[0].Bounds(db);
+    for (const PDObject& child : children_) {
+      bounds.Union(child.Bounds(db));
+    }
+    return bounds;
+  }
+  return {};
+}
+
+PDTRect<double> PDObject::Extents(PDDB* db) const {
+  if (IsContainer()) {
+    if (children_.empty()) {
+      return {};
+    }
+    PDTRect<double> extents = children_[0].Extents(db);
+    for (const PDObject& child : children_) {
+      extents.Union(child.Extents(db));
+    }
+    return extents;
+  }
+  PDTRect<double> extents = Bounds(db);
+  if (type_ != kTextObj && !attributes_.penPattern.IsNone()) {
+    extents.Outset(std::max(attributes_.penWidth, 0.0) / 2);
+  }
+  if (attributes_.shadow && attributes_.shadow->opacity > 0) {
+    const PDShadow& s = *attributes_.shadow;
+    PDTRect<double> shadow = extents;
+    shadow.Offset(s.offset.h, s.offset.v).Outset(std::max(s.blur, 0.0));
+    extents.Union(shadow);
+  }
+  return extents;
+}

@@ -1,0 +1,68 @@
+// Two plug-ins loaded side by side keep their own host handle and bundle cache: Brevand and the
+// probe bundle are opened as the host opens them, and each still answers with its own bundle.
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "host/kit/bundle.h"
+#include "host/kit/log.h"
+#include "host/sdk/entry.h"
+#include "host/sdk/external.h"
+#include "host/sdk/palette.h"
+#include "tests/support/defaults_home.h"
+
+namespace {
+
+struct LoadedPlugin {
+  kit::Bundle* bundle = nullptr;
+  void* handle = nullptr;
+
+  template <typename F>
+  F entry(const char* name) const {
+    return reinterpret_cast<F>(dlsym(handle, name));
+  }
+};
+
+LoadedPlugin open(const std::string& name) {
+  LoadedPlugin plugin;
+  plugin.bundle = kit::Bundle::load(std::string(PD_BUNDLES_DIR) + "/" + name + ".bundle");
+  if (plugin.bundle != nullptr) {
+    plugin.handle = dlopen(plugin.bundle->executablePath().c_str(), RTLD_NOW | RTLD_LOCAL);
+  }
+  return plugin;
+}
+
+TEST(BundleSeparationTest, BrevandAndAProbeKeepTheirOwnHandleAndBundle) {
+  pdtest::DefaultsHome home;
+  const LoadedPlugin probe = open("ProbeA");
+  const LoadedPlugin brevand = open("Brevand");
+  ASSERT_NE(probe.handle, nullptr) << dlerror();
+  ASSERT_NE(brevand.handle, nullptr) << dlerror();
+  auto probeInit = probe.entry<XTNLInitializeParamFunction>("XTNLInitializeParam");
+  auto probeReport =
+      probe.entry<XTNLDidFinishLaunchingNotificationFunction>("XTNLDidFinishLaunchingNotification");
+  auto brevandInit = brevand.entry<XTNLInitializeParamFunction>("XTNLInitializeParam");
+  ASSERT_NE(probeInit, nullptr);
+  ASSERT_NE(probeReport, nullptr);
+  ASSERT_NE(brevandInit, nullptr);
+
+  kit::LogCapture log;
+  // Brevand is initialised after the probe: a shared handle would make the probe report
+  // Brevand's bundle, and a shared cache would make Brevand's names the probe's.
+  static PDExternal probeExternal(probe.bundle);
+  static PDExternal brevandExternal(brevand.bundle);
+  EXPECT_EQ(probeInit(&probeExternal), 0);
+  EXPECT_EQ(brevandInit(&brevandExternal), 0);
+  probeReport();
+
+  EXPECT_EQ(log.count("ProbeA: value 1, bundle com.zentak.test.ProbeA"), 1)
+      << testing::PrintToString(log.lines());
+  const std::vector<PDToolPaletteWindow> windows = PDToolPaletteWindows();
+  ASSERT_EQ(windows.size(), 1u);
+  EXPECT_EQ(windows[0].title, brevand.bundle->localizedString("Brevand", "", ""));
+  EXPECT_EQ(windows[0].palette->Groups()[0][0]->Name(),
+            brevand.bundle->localizedString("B&V Origins", "", ""));
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+// pdhost's bundle loading seen from outside: the host's call order, separate statics per bundle,
+// faulty bundles reported and skipped, and script errors that name their line.
+#include <gtest/gtest.h>
+
+#include "tests/e2e/pdhost_runner.h"
+
+namespace pdtest {
+namespace {
+
+const std::string kProbeA = std::string(PD_BUNDLES_DIR) + "/ProbeA.bundle";
+const std::string kProbeB = std::string(PD_BUNDLES_DIR) + "/ProbeB.bundle";
+const std::string kNoVendorName = std::string(PD_TEST_BUNDLES_DIR) + "/ProbeNoVendorName.bundle";
+const std::string kThrowingInit = std::string(PD_TEST_BUNDLES_DIR) + "/ProbeThrowingInit.bundle";
+
+TEST(LoaderTest, TwoBundlesKeepTheirOwnStaticsAndAreToldInTheHostsOrder) {
+  TempDir dir;
+  const auto session = dir.write("empty.session", "# nothing to do\n");
+  const PdhostRun run =
+      runPdhost(dir, {"--bundle", kProbeA, "--bundle", kProbeB, session.string()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  // Both initialise before either hears that launching finished; a shared static would make
+  // ProbeA report ProbeB's value or bundle.
+  const std::vector<std::string> expected = {
+      R"(ProbeA: initialised with bundle com.zentak.test.ProbeA, greeting "Hello from probe A")",
+      R"(ProbeB: initialised with bundle com.zentak.test.ProbeB, greeting "Hello from probe B")",
+      "ProbeA: value 1, bundle com.zentak.test.ProbeA",
+      "ProbeB: value 2, bundle com.zentak.test.ProbeB",
+  };
+  EXPECT_EQ(linesStartingWith(run.log, "Probe"), expected) << run.log;
+}
+
+TEST(LoaderTest, LoadsEveryBundleOfTheDefaultFolder) {
+  TempDir dir;
+  const PdhostRun run = runPdhost(dir, {dir.write("empty.session", "").string()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(linesStartingWith(run.log, "ProbeA: value 1").size(), 1u) << run.log;
+  EXPECT_EQ(linesStartingWith(run.log, "ProbeB: value 2").size(), 1u) << run.log;
+}
+
+struct FaultCase {
+  std::string bundle;
+  std::string logged;
+};
+
+class FaultyBundleTest : public testing::TestWithParam<FaultCase> {};
+
+TEST_P(FaultyBundleTest, IsReportedAndSkippedWhileTheOthersLoad) {
+  TempDir dir;
+  const auto session = dir.write("s.session", "echo still here\n");
+  const PdhostRun run =
+      runPdhost(dir, {"--bundle", GetParam().bundle, "--bundle", kProbeA, session.string()});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "still here\n");
+  EXPECT_NE(run.log.find(GetParam().logged), std::string::npos) << run.log;
+  EXPECT_EQ(linesStartingWith(run.log, "ProbeA: value 1").size(), 1u) << run.log;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, FaultyBundleTest,
+    testing::Values(
+        FaultCase{kNoVendorName, "lacks the entry function XTNLVendorName; skipped"},
+        FaultCase{kThrowingInit,
+                  "bundle ProbeThrowingInit failed while initialising: faulty plug-in refuses"},
+        FaultCase{"/nonexistent/Nowhere.bundle", "is not a bundle"}));
+
+TEST(LoaderTest, ABadScriptLineStopsWithItsFileAndLine) {
+  TempDir dir;
+  const auto session = dir.write("bad.session", "echo one\n# comment\n\nfrobnicate 3\necho two\n");
+  const PdhostRun run = runPdhost(dir, {"--bundle", kProbeA, session.string()});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");  // checked before the first line ran
+  EXPECT_NE(run.err.find(session.string() + ":4: unknown command \"frobnicate\""),
+            std::string::npos)
+      << run.err;
+}
+
+TEST(LoaderTest, AFailingLineStopsTheSessionsThatFollow) {
+  TempDir dir;
+  const auto first = dir.write("first.session", "echo one\necho \"two\nsave\n");
+  const auto second = dir.write("second.session", "echo never\n");
+  const PdhostRun run = runPdhost(dir, {first.string(), second.string()});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_NE(run.err.find("first.session:2: unterminated"), std::string::npos) << run.err;
+}
+
+TEST(LoaderTest, CommandLineMistakesExitWithTwo) {
+  TempDir dir;
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{}, {"--frobnicate", "x.session"}, {"--out"}}) {
+    EXPECT_EQ(runPdhost(dir, args).status, 2);
+  }
+}
+
+TEST(LoaderTest, HelpDescribesOptionsCoordinatesAndCommands) {
+  TempDir dir;
+  const PdhostRun run = runPdhost(dir, {"--help"});
+  EXPECT_EQ(run.status, 0);
+  for (const char* part : {"--out DIR", "--bundles DIR", "--bundle PATH", "--trace", "--log FILE",
+                           "Coordinates", "echo TEXT", "log FILE"}) {
+    EXPECT_NE(run.out.find(part), std::string::npos) << part;
+  }
+}
+
+}  // namespace
+}  // namespace pdtest

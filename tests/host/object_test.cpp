@@ -1,0 +1,350 @@
+// Tests of drawing objects and lists: arc and rotation conventions, bounds, copies and handles,
+// texts, and the polygon conversions.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "host/sdk/drawing.h"
+#include "host/sdk/object.h"
+#include "host/sdk/object_list.h"
+#include "host/sdk/object_poly.h"
+
+namespace {
+
+using Pt = PDTPoint<double>;
+using Ln = PDTLine<double>;
+using Rc = PDTRect<double>;
+
+constexpr double kPi = std::numbers::pi;
+constexpr double kTol = 1e-9;
+
+void ExpectRectNear(const Rc& actual, const Rc& expected, double tol = kTol) {
+  EXPECT_NEAR(actual.top, expected.top, tol);
+  EXPECT_NEAR(actual.left, expected.left, tol);
+  EXPECT_NEAR(actual.bottom, expected.bottom, tol);
+  EXPECT_NEAR(actual.right, expected.right, tol);
+}
+
+PDObject Arc(double start, double sweep) {
+  PDObject arc(kArcObj);
+  arc.SetUnRtRect(Rc(-10, -5, 10, 5));  // 20 wide, 10 high, centred on (0, 0)
+  arc.SetStartAngle(start);
+  arc.SetArcAngle(sweep);
+  return arc;
+}
+
+struct ArcCase {
+  const char* name;
+  double start;
+  double sweep;
+  Rc bounds;  // left, top, right, bottom
+};
+
+TEST(ObjectArcs, ArcAnglesStartAtTwelveAndRunClockwise) {
+  const ArcCase cases[] = {
+      {"upper half", 3 * kPi / 2, kPi, {-10, -5, 10, 0}},
+      {"lower half", kPi / 2, kPi, {-10, 0, 10, 5}},
+      {"twelve to three", 0, kPi / 2, {0, -5, 10, 0}},
+      {"twelve back to nine", 0, -kPi / 2, {-10, -5, 0, 0}},
+      {"three to nine through six", kPi / 2, kPi, {-10, 0, 10, 5}},
+      {"whole turn", 1.0, 2 * kPi, {-10, -5, 10, 5}},
+      {"across twelve",
+       7 * kPi / 4,
+       kPi / 2,
+       {-10 * std::sqrt(0.5), -5, 10 * std::sqrt(0.5), -5 * std::sqrt(0.5)}},
+  };
+  for (const ArcCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ExpectRectNear(Arc(c.start, c.sweep).Bounds(nullptr), c.bounds);
+  }
+}
+
+TEST(ObjectArcs, ArcAngleIsTheLineAnglePlusAQuarter) {
+  // On a circle, the arc's start at arc angle a lies in line direction a - pi/2 from the centre.
+  for (double lineAngle : {0.0, 0.3, kPi / 2, 2.0, -1.0}) {
+    PDObject circle = Arc(lineAngle + kPi / 2, 0.5);
+    circle.SetUnRtRect(Rc(-10, -10, 10, 10));
+    const PDObject arc = ObjectToPoly(circle, 0.01);
+    const Pt start = arc.PolygonRef().GetPoint(0);
+    EXPECT_NEAR(Ln(Pt(0, 0), start).Angle(), lineAngle, 1e-9);
+  }
+}
+
+TEST(ObjectRotation, RotatedShapesKeepTheirRectangleAndReportUprightBounds) {
+  PDObject rect(kRectObj);
+  rect.SetDataRect(Rc(-10, -5, 10, 5));
+  rect.Rotate(nullptr, kPi / 2, Pt(0, 0));
+  EXPECT_EQ(rect.UnRtRect(), Rc(-10, -5, 10, 5));
+  EXPECT_EQ(rect.Rotation(), kPi / 2);
+  ExpectRectNear(rect.Bounds(nullptr), Rc(-5, -10, 5, 10));
+
+  rect.Rotate(nullptr, -kPi / 4, Pt(0, 0));
+  const double half = 15 * std::sqrt(0.5);
+  ExpectRectNear(rect.Bounds(nullptr), Rc(-half, -half, half, half));
+
+  PDObject oval(kOvalObj);
+  oval.SetDataRect(Rc(-10, -5, 10, 5));
+  oval.Rotate(nullptr, kPi / 4, Pt(0, 0));
+  const double e = std::sqrt(62.5);
+  ExpectRectNear(oval.Bounds(nullptr), Rc(-e, -e, e, e));
+}
+
+TEST(ObjectRotation, TurningAboutAnOutsidePivotMovesTheRectangle) {
+  PDObject rect(kRectObj);
+  rect.SetDataRect(Rc(10, -1, 14, 1));  // centred on (0, 12)
+  rect.Rotate(nullptr, kPi / 2, Pt(0, 0));
+  ExpectRectNear(rect.UnRtRect(), Rc(-2, 11, 2, 13));  // centre now (12, 0)
+  ExpectRectNear(rect.Bounds(nullptr), Rc(-1, 10, 1, 14));
+}
+
+TEST(ObjectRotation, LinesAndPolygonsTurnTheirPoints) {
+  PDObject line(kLineObj);
+  line.SetLinePts(Pt(0, 0), Pt(0, 10));
+  line.Rotate(nullptr, kPi / 2, Pt(0, 0));
+  EXPECT_EQ(line.Line(), Ln(Pt(0, 0), Pt(10, 0)));
+  EXPECT_EQ(line.Rotation(), 0);
+
+  PDObject poly(kPolyObj);
+  poly.PolygonRef()->Append(Pt(0, 5));
+  poly.Rotate(nullptr, kPi, Pt(0, 0));
+  EXPECT_EQ(poly.PolygonRef().GetPoint(0), Pt(0, -5));
+}
+
+TEST(ObjectRotation, TurningByExactlyZeroChangesNothing) {
+  PDObject group(kGroupObj);
+  PDObject arc = Arc(0.1, 1.3);
+  arc.SetDataRect(Rc(0.1, 0.2, 0.7, 1.0 / 3));
+  group.GroupList()->Append(arc);
+  PDObject line(kLineObj);
+  line.SetLinePts(Pt(0.1 + 0.2, 1.0 / 7), Pt(-0.0, 3));
+  group.GroupList()->Append(line);
+  group.ClearChanged();
+  const PDObject before = group;
+  group.Rotate(nullptr, 0.0, Pt(17, -4));
+  EXPECT_FALSE(group.Changed());
+  EXPECT_EQ((*group.GroupList())[0].UnRtRect(), (*before.GroupList())[0].UnRtRect());
+  EXPECT_EQ((*group.GroupList())[0].Rotation(), 0.0);
+  EXPECT_EQ((*group.GroupList())[1].Line(), (*before.GroupList())[1].Line());
+}
+
+TEST(ObjectMoves, OffsetByAPointTakesVerticalFirst) {
+  PDObject line(kLineObj);
+  line.SetLinePts(Pt(0, 0), Pt(1, 1));
+  line.Offset(nullptr, Pt(10, 20));  // dv 10, dh 20
+  EXPECT_EQ(line.Line().first, Pt(10, 20));
+  line.Offset(nullptr, 1, 2);  // dh 1, dv 2
+  EXPECT_EQ(line.Line().first, Pt(12, 21));
+}
+
+TEST(ObjectLists, AppendStoresACopySoAReusedObjectGivesDistinctEntries) {
+  PDObjectList list;
+  PDObject line(kLineObj);
+  line.SetLinePts(Pt(0, 0), Pt(0, 10));
+  list.Append(nullptr, line);
+  line.SetLinePts(Pt(5, 5), Pt(5, 15));
+  list.Append(line);
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[0].Line().first, Pt(0, 0));
+  EXPECT_EQ(list[1].Line().first, Pt(5, 5));
+}
+
+TEST(ObjectLists, AppendedCopiesDoNotShareTheirPointsOrChildren) {
+  // Regression: a shared point list would let later appends reach objects already stored.
+  PDObjectList list;
+  PDObject poly(kPolyObj);
+  poly.PolygonRef()->Append(Pt(1, 1));
+  list.Append(poly);
+  poly.PolygonRef()->Append(Pt(2, 2));
+  EXPECT_EQ(list[0].PolygonRef().size(), 1u);
+
+  PDObject group(kGroupObj);
+  list.Append(group);
+  group.GroupList()->Append(poly);
+  EXPECT_TRUE(list[1].GroupList()->empty());
+}
+
+void AppendTwo(PDObjectList list) {
+  list.Append(PDObject(kLineObj));
+  list.Append(nullptr, PDObject(kOvalObj));
+}
+
+TEST(ObjectLists, ACopiedListSharesItsContents) {
+  PDObjectList list;
+  AppendTwo(list);
+  ASSERT_EQ(list.size(), 2u);
+  PDObjectList copy = list;
+  copy[0].SetLineWidth(7);
+  EXPECT_EQ(list[0].Attributes().penWidth, 7);
+  EXPECT_EQ(list.LastObject()->ObjectType(), kOvalObj);
+  for (PDObject& object : list) {
+    object.Select(true);
+  }
+  EXPECT_TRUE(copy[1].Selected());
+  EXPECT_EQ(PDObjectList().LastObject(), nullptr);
+}
+
+TEST(ObjectLists, AppendingAnEntryOfTheSameListIsSafe) {
+  PDObjectList list;
+  list.Append(PDObject(kRectObj));
+  for (int i = 0; i < 40; ++i) {  // enough to move the storage several times
+    list.Append(list[0]);
+  }
+  EXPECT_EQ(list.size(), 41u);
+  EXPECT_EQ(list[40].ObjectType(), kRectObj);
+}
+
+struct TextCase {
+  const char* text;
+  double size;
+  double width;
+  double height;
+};
+
+TEST(ObjectText, BoundsFollowTheTextAndTheFontSize) {
+  const TextCase cases[] = {
+      {"Hello", 10, 30, 12}, {"Hello", 20, 60, 24},        {"ab\ncde", 10, 18, 24},
+      {"", 12, 0, 14.4},     {"caff\xC3\xA8", 10, 30, 12},  // five characters in six bytes
+  };
+  for (const TextCase& c : cases) {
+    PDObject text(kTextObj);
+    PDText& data = text.TextData();
+    data.SetBounds(Rc(0, 0, 500, 1000), true);
+    data.SetText(c.text);
+    PDTextStyleRecord style(kSystemFontName, c.size, kBlackColor(), 0, 1.0);
+    data.SetTextStyle(style, -1);
+    data.RecalcBounds();
+    ExpectRectNear(text.Bounds(nullptr), Rc(0, 0, c.width, c.height));
+  }
+}
+
+TEST(ObjectText, TextRectIsMeasuredNowWhileBoundsWaitForRecalc) {
+  PDObject text(kTextObj);
+  text.TextData().SetBounds(Rc(100, 50, 600, 1050), true);
+  text.TextData().SetText("abcd");
+  text.TextData().RecalcBounds();
+  const Rc before = text.Bounds(nullptr);
+  PDTextStyleRecord style = text.TextData().TextStyle();
+  style.SetFontSize(24);
+  text.TextData().SetTextStyle(style, -1);
+  ExpectRectNear(text.TextRect(), Rc(100, 50, 100 + 4 * 0.6 * 24, 50 + 1.2 * 24));
+  EXPECT_EQ(text.Bounds(nullptr), before);
+}
+
+TEST(ObjectText, RichTextDataCarriesTextAndColourAndRefusesForeignData) {
+  PDText text;
+  ASSERT_TRUE(text.SetRTFDData(MakeRTFDData("two\nlines", kRedColor()), true));
+  EXPECT_EQ(text.Text(), "two\nlines");
+  EXPECT_EQ(text.TextStyle().FontColor(), kRedColor());
+  const PDRTFDData foreign{'{', '\\', 'r', 't', 'f', '1', '}'};
+  EXPECT_FALSE(text.SetRTFDData(foreign, true));
+  EXPECT_FALSE(text.SetRTFDData(PDRTFDData(), true));
+  EXPECT_EQ(text.Text(), "two\nlines");
+}
+
+TEST(ObjectPolygons, ClosedShapesBecomeClosedPolygonsRepeatingTheirFirstPoint) {
+  PDObject rect(kRectObj);
+  rect.SetDataRect(Rc(0, 0, 10, 20));
+  rect.SetLineWidth(3);
+  const PDObject poly = ObjectToPoly(rect, 0.1);
+  EXPECT_EQ(poly.ObjectType(), kPolyObj);
+  EXPECT_TRUE(poly.Closed());
+  EXPECT_EQ(poly.Attributes().penWidth, 3);
+  ASSERT_EQ(poly.PolygonRef().size(), 5u);
+  EXPECT_EQ(poly.PolygonRef().GetPoint(0), poly.PolygonRef().GetPoint(4));
+
+  PDObject line(kLineObj);
+  line.SetLinePts(Pt(1, 2), Pt(3, 4));
+  const PDObject open = ObjectToPoly(line, 0.1);
+  EXPECT_FALSE(open.Closed());
+  EXPECT_EQ(open.PolygonRef().size(), 2u);
+  EXPECT_EQ(ObjectToPoly(PDObject(kGroupObj), 0.1).ObjectType(), kNoObj);
+}
+
+TEST(ObjectPolygons, FlattenedCurvesStayWithinTheTolerance) {
+  for (double tolerance : {1.0, 0.1, 0.001}) {
+    PDObject oval(kOvalObj);
+    oval.SetDataRect(Rc(-100, -100, 100, 100));
+    const PDObject poly = ObjectToPoly(oval, tolerance);
+    const auto& points = poly.PolygonRef()->Points();
+    ASSERT_GE(points.size(), 5u);
+    EXPECT_EQ(points.front(), points.back());
+    for (size_t i = 1; i < points.size(); ++i) {
+      EXPECT_NEAR(points[i].Length(), 100, 1e-9);
+      const double sag = 100 - ((points[i] + points[i - 1]) / 2.0).Length();
+      EXPECT_LE(sag, tolerance + 1e-9);
+    }
+  }
+}
+
+TEST(ObjectPolygons, ArcsFlattenFromTheirStartToTheirEnd) {
+  const PDObject poly = ObjectToPoly(Arc(3 * kPi / 2, kPi), 0.05);
+  EXPECT_FALSE(poly.Closed());
+  const auto& points = poly.PolygonRef()->Points();
+  EXPECT_NEAR(points.front().h, -10, kTol);  // nine o'clock
+  EXPECT_NEAR(points.back().h, 10, kTol);    // three o'clock
+  for (const Pt& p : points) {
+    EXPECT_LE(p.v, kTol);  // the upper half
+  }
+}
+
+TEST(ObjectPolygons, ClosestSegmentAndTwoPointPolygonsToLines) {
+  PDObject poly(kPolyObj);
+  for (const Pt& p : {Pt(0, 0), Pt(0, 10), Pt(0, 10), Pt(10, 10)}) {
+    poly.PolygonRef().Append(p);
+  }
+  EXPECT_EQ(FindClosestPolyLine(Pt(1, 4), poly), Ln(Pt(0, 0), Pt(0, 10)));
+  EXPECT_EQ(FindClosestPolyLine(Pt(6, 12), poly), Ln(Pt(0, 10), Pt(10, 10)));
+  poly.SetClosed(true);  // the closing segment counts
+  EXPECT_EQ(FindClosestPolyLine(Pt(6, 5), poly), Ln(Pt(10, 10), Pt(0, 0)));
+
+  EXPECT_FALSE(PolyToLine(&poly));
+  PDObject two(kPolyObj);
+  two.PolygonRef().Append(Pt(1, 1));
+  two.PolygonRef().Append(Pt(2, 3));
+  two.SetLineWidth(4);
+  ASSERT_TRUE(PolyToLine(&two));
+  EXPECT_EQ(two.ObjectType(), kLineObj);
+  EXPECT_EQ(two.Line(), Ln(Pt(1, 1), Pt(2, 3)));
+  EXPECT_EQ(two.Attributes().penWidth, 4);
+}
+
+TEST(ObjectLook, TrackingCopiesRecolourChildrenAndLeaveTheOriginal) {
+  PDObject group(kGroupObj);
+  PDObject rect(kRectObj);
+  rect.SetFillPattern(kBlackPat());
+  group.GroupList()->Append(rect);
+  const PDObject tracking = group.CopyWithTrackingAttributes();
+  EXPECT_EQ((*tracking.GroupList())[0].Attributes().penColor, kTrackingColor());
+  EXPECT_TRUE((*tracking.GroupList())[0].Attributes().fillPattern.IsNone());
+  EXPECT_EQ((*group.GroupList())[0].Attributes().fillPattern, kBlackPat());
+}
+
+TEST(ObjectLook, ExtentsTakeInThePenAndTheShadow) {
+  PDObject rect(kRectObj);
+  rect.SetDataRect(Rc(0, 0, 10, 10));
+  rect.SetLineWidth(2);
+  ExpectRectNear(rect.Extents(nullptr), Rc(-1, -1, 11, 11));
+  rect.SetShadow(PDShadow(0.5, Pt(-3, 3), 10.0, kBlackColor()));
+  ExpectRectNear(rect.Extents(nullptr), Rc(-8, -14, 24, 18));
+  rect.SetPenPattern(kNonePat());
+  rect.SetShadow(PDShadow());
+  ExpectRectNear(rect.Extents(nullptr), Rc(0, 0, 10, 10));
+}
+
+TEST(ObjectScaling, ScaleObjectScalesAboutTheOriginAndMirrorsArcs) {
+  PDObject group(kGroupObj);
+  PDObject line(kLineObj);
+  line.SetLinePts(Pt(10, 10), Pt(10, 20));
+  group.GroupList()->Append(line);
+  group.GroupList()->Append(Arc(0, kPi / 2));  // twelve to three
+  ScaleObject(nullptr, group, false, 2, 2, Pt(10, 10));
+  EXPECT_EQ((*group.GroupList())[0].Line(), Ln(Pt(10, 10), Pt(10, 30)));
+  ExpectRectNear((*group.GroupList())[1].Bounds(nullptr), Rc(-10, -20, 10, -10));
+
+  PDObject quarter = Arc(0, kPi / 2);
+  ScaleObject(nullptr, quarter, false, -1, 1, Pt(0, 0));
+  ExpectRectNear(quarter.Bounds(nullptr), Rc(-10, -5, 0, 0));  // now twelve to nine
+}
+
+}  // namespace

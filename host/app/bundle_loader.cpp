@@ -97,7 +97,10 @@ std::vector<std::filesystem::path> findBundles(const std::filesystem::path& fold
   return bundles;
 }
 
-bool BundleLoader::load(const std::filesystem::path& bundlePath) {
+bool BundleLoader::load(const std::filesystem::path& givenPath) {
+  // "Name.bundle/" names the same folder as "Name.bundle".
+  const std::filesystem::path bundlePath =
+      givenPath.has_filename() ? givenPath : givenPath.parent_path();
   LoadedBundle b;
   b.path = bundlePath;
   b.name = bundlePath.stem().string();
@@ -107,6 +110,11 @@ bool BundleLoader::load(const std::filesystem::path& bundlePath) {
   b.bundle = kit::Bundle::load(where);
   if (b.bundle == nullptr) {
     kit::log("pdhost: " + where + " is not a bundle (no readable Info.plist); skipped");
+    return false;
+  }
+  // Initialising a plug-in twice would build its palettes and menus twice over.
+  if (isLoaded(b.bundle)) {
+    kit::log("pdhost: bundle " + where + " is loaded already; skipped");
     return false;
   }
   const std::filesystem::path codePath = bundlePath / "Contents" / "Linux" / (b.name + ".so");
@@ -129,6 +137,14 @@ bool BundleLoader::load(const std::filesystem::path& bundlePath) {
            std::to_string(b.version) + " by " + b.vendorName);
   loaded_.push_back(std::move(b));
   return true;
+}
+
+bool BundleLoader::isLoaded(const kit::Bundle* bundle) const {
+  const kit::Bundle* sameIdentifier =
+      bundle->identifier().empty() ? nullptr : kit::Bundle::withIdentifier(bundle->identifier());
+  return std::any_of(loaded_.begin(), loaded_.end(), [&](const LoadedBundle& b) {
+    return b.bundle == bundle || (sameIdentifier != nullptr && b.bundle == sameIdentifier);
+  });
 }
 
 void BundleLoader::finishLaunching() {

@@ -6,7 +6,8 @@
 // XTNLVendorName, XTNLName (where exported), then XTNLInitializeParam with a new PDExternal;
 // once every bundle is initialised, finishLaunching() calls XTNLDidFinishLaunchingNotification of
 // each bundle that exports it. A bundle whose code cannot be opened, that lacks a required entry
-// function, or whose entry function throws, is reported on the system log and skipped. Code once
+// function, whose entry function throws, or that is loaded already (the same folder, or another
+// with its identifier), is reported on the system log and skipped. Code once
 // opened is never closed: its static initialisers may have registered with the host already.
 #pragma once
 
@@ -50,6 +51,9 @@ class BundleLoader {
   const std::vector<LoadedBundle>& loaded() const { return loaded_; }
 
  private:
+  // Whether the bundle, or another one with its identifier, is loaded already.
+  bool isLoaded(const kit::Bundle* bundle) const;
+
   std::vector<LoadedBundle> loaded_;
   bool launched_ = false;
 };

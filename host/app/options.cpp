@@ -23,6 +23,7 @@ Options:
 Session scripts:
   One command a line. Words are separated by spaces; "#" outside quotes starts a comment.
   A word in double quotes may hold spaces; inside it \" is a quote and \\ a backslash.
+  Colours are six hex digits, RRGGBB (a bare "#" would start a comment).
   A bad line (unknown command, wrong arguments, bad number, a failed action) stops pdhost with
   an error naming the file and the line, and a non-zero exit status.
 

@@ -101,6 +101,16 @@ class NibBuilder {
   std::string error_;
 };
 
+// Built by appending: g++ 12 at -O3 misreads a chain of operator+ here (-Wrestrict).
+std::string cannotBeInside(const pugi::xml_node& child, const pugi::xml_node& parent) {
+  std::string message = "<";
+  message += child.name();
+  message += "> cannot be inside <";
+  message += parent.name();
+  message += ">";
+  return message;
+}
+
 bool NibBuilder::fail(std::string message) {
   if (error_.empty()) {
     error_ = std::move(message);
@@ -294,7 +304,7 @@ bool NibBuilder::addItems(const pugi::xml_node& node, Control& control, Children
       continue;
     }
     if (std::string_view(child.name()) != element) {
-      return fail("<" + std::string(child.name()) + "> cannot be inside <" + node.name() + ">");
+      return fail(cannotBeInside(child, node));
     }
     if (auto* popUp = dynamic_cast<PopUpButton*>(&control)) {
       popUp->addItemWithTitle(child.attribute(text).value());
@@ -320,7 +330,7 @@ bool NibBuilder::addChildViews(const pugi::xml_node& node, View& parent) {
     }
     auto* view = dynamic_cast<View*>(object.get());
     if (view == nullptr) {
-      return fail("<" + std::string(child.name()) + "> cannot be inside <" + node.name() + ">");
+      return fail(cannotBeInside(child, node));
     }
     object.release();
     parent.addSubview(std::unique_ptr<View>(view));

@@ -18,5 +18,5 @@ using XTNLVendorIDFunction = const char* (*)();
 using XTNLVendorNameFunction = const char* (*)();
 using XTNLNameFunction = const char* (*)();
 using XTNLInitializeParamFunction = long (*)(PDExternal* external);
-using XTNLDidFinishLaunchingNotificationFunction = void (*)();
+using XTNLDidFinishLaunchingNotificationFunction = long (*)();
 }

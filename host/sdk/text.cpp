@@ -52,10 +52,10 @@ PDRTFDData MakeRTFDData(std::string_view text, const PDColor& color) {
   char header[160];
   std::snprintf(header, sizeof header, "%.17g %.17g %.17g %.17g\n", color.Red(), color.Green(),
                 color.Blue(), color.Alpha());
-  PDRTFDData data(kRTFDMagic.begin(), kRTFDMagic.end());
-  data.insert(data.end(), header, header + std::char_traits<char>::length(header));
-  data.insert(data.end(), text.begin(), text.end());
-  return data;
+  std::string all(kRTFDMagic);
+  all += header;
+  all += text;
+  return PDRTFDData(all.begin(), all.end());
 }
 
 bool ReadRTFDData(const PDRTFDData& data, std::string& text, PDColor& color) {

@@ -42,6 +42,10 @@ struct FaultCase {
   std::string logged;
 };
 
+void PrintTo(const FaultCase& c, std::ostream* os) {
+  *os << std::filesystem::path(c.bundle).filename().string();
+}
+
 class FaultyBundleTest : public testing::TestWithParam<FaultCase> {};
 
 TEST_P(FaultyBundleTest, IsReportedAndSkippedWhileTheOthersLoad) {
@@ -62,6 +66,16 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{kThrowingInit,
                   "bundle ProbeThrowingInit failed while initialising: faulty plug-in refuses"},
         FaultCase{"/nonexistent/Nowhere.bundle", "is not a bundle"}));
+
+TEST(LoaderTest, ABundleNamedTwiceIsInitialisedOnce) {
+  TempDir dir;
+  const auto session = dir.write("empty.session", "");
+  const PdhostRun run =
+      runPdhost(dir, {"--bundle", kProbeA + "/", "--bundle", kProbeA, session.string()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(linesStartingWith(run.log, "ProbeA: initialised").size(), 1u) << run.log;
+  EXPECT_NE(run.log.find("is loaded already; skipped"), std::string::npos) << run.log;
+}
 
 TEST(LoaderTest, ABadScriptLineStopsWithItsFileAndLine) {
   TempDir dir;

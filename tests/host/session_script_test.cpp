@@ -46,6 +46,10 @@ struct SplitCase {
   std::vector<std::string> words;
 };
 
+void PrintTo(const SplitCase& c, std::ostream* os) {
+  *os << testing::PrintToString(std::string(c.line));
+}
+
 class SplitTest : public testing::TestWithParam<SplitCase> {};
 
 TEST_P(SplitTest, GivesTheWords) {
@@ -114,6 +118,10 @@ struct PlayCase {
   int failingLine;  // 0: the script plays to the end
   const char* messagePart;
 };
+
+void PrintTo(const PlayCase& c, std::ostream* os) {
+  *os << testing::PrintToString(std::string(c.script));
+}
 
 class PlayerTest : public testing::TestWithParam<PlayCase> {};
 

@@ -74,6 +74,7 @@ PD_EXPORT long XTNLInitializeParam(PDExternal* external) {
 
 // host: once, after every bundle is initialised. Reports what this plug-in's statics hold now, so
 // that a second bundle overwriting them would show.
-PD_EXPORT void XTNLDidFinishLaunchingNotification() {
+PD_EXPORT long XTNLDidFinishLaunchingNotification() {
   kit::log(prefix() + "value " + std::to_string(ProbeValue()) + ", bundle " + bundleIdentifier());
+  return 0;
 }

@@ -1,0 +1,43 @@
+// The tables of the rectangle tools' panels (tools 11 to 14); height comes before width.
+#include "brevand/panels/panel_classes.h"
+#include "brevand/settings.h"
+
+const PanelTable& RettangoloViewController::panelTable() {
+  static const PanelTable table{"RettangoloViewController",
+                                {quotaField(GetQuotaRettangolo, SetQuotaRettangolo),
+                                 heightField(GetAltezzaRettangolo, SetAltezzaRettangolo)},
+                                std::nullopt};
+  return table;
+}
+
+const PanelTable& RettangoloFissoViewController::panelTable() {
+  static const PanelTable table{
+      "RettangoloFissoViewController",
+      {quotaField(GetQuotaRettangoloFisso, SetQuotaRettangoloFisso),
+       heightField(GetAltezzaRettangoloFisso, SetAltezzaRettangoloFisso),
+       widthField(GetLarghezzaRettangoloFisso, SetLarghezzaRettangoloFisso)},
+      PanelAnchor{GetAncoraggioRettangoloFisso, SetAncoraggioRettangoloFisso}};
+  return table;
+}
+
+const PanelTable& RettangoloArrotondatoViewController::panelTable() {
+  static const PanelTable table{
+      "RettangoloArrotondatoViewController",
+      {quotaField(GetQuotaRettangoloArrotondato, SetQuotaRettangoloArrotondato),
+       heightField(GetAltezzaRettangoloArrotondato, SetAltezzaRettangoloArrotondato),
+       radiusField(GetRaggioRettangoloArrotondato, SetRaggioRettangoloArrotondato)},
+      std::nullopt};
+  return table;
+}
+
+const PanelTable& RettangoloArrotondatoFissoViewController::panelTable() {
+  static const PanelTable table{
+      "RettangoloArrotondatoFissoViewController",
+      {quotaField(GetQuotaRettangoloArrotondatoFisso, SetQuotaRettangoloArrotondatoFisso),
+       heightField(GetAltezzaRettangoloArrotondatoFisso, SetAltezzaRettangoloArrotondatoFisso),
+       widthField(GetLarghezzaRettangoloArrotondatoFisso, SetLarghezzaRettangoloArrotondatoFisso),
+       radiusField(GetRaggioRettangoloArrotondatoFisso, SetRaggioRettangoloArrotondatoFisso)},
+      PanelAnchor{GetAncoraggioRettangoloArrotondatoFisso,
+                  SetAncoraggioRettangoloArrotondatoFisso}};
+  return table;
+}

@@ -1,0 +1,126 @@
+// The common run of steps of Brevand's drawing tools, their click and cursor rules.
+#include "brevand/tools/elevation_tool.h"
+
+#include "brevand/base_line_markers.h"
+#include "brevand/projection.h"
+#include "brevand/settings.h"
+#include "brevand/tools/fixed_drag.h"
+#include "foundation/sound/sound_cues.h"
+#include "host/sdk/host_cursor.h"
+#include "host/sdk/tool_attr.h"
+
+namespace {
+
+// The host's own cursor that the tools without anchors show.
+constexpr long kHostToolCursor = 608;
+
+void showCursor(CursorSetter setter) {
+  if (setter != nullptr) {
+    setter();
+  }
+}
+
+}  // namespace
+
+void SetHostToolCursor() {
+  SetIDCursor(kHostToolCursor);
+}
+
+void ToolOutput::emit(const PDObject& object) {
+  append(result_, object);
+  append(preview_, object);
+}
+
+void ToolOutput::append(PDObjectList& list, const PDObject& object) const {
+  switch (form_) {
+    case AppendForm::kNoDrawing:
+      list.Append(nullptr, object);
+      break;
+    case AppendForm::kWithDrawing:
+      list.Append(db_, object);
+      break;
+    case AppendForm::kOneArgument:
+      list.Append(object);
+      break;
+  }
+}
+
+ElevationToolDelegate::ElevationToolDelegate(const ToolTraits& traits)
+    : DelegateBase(traits.className), traits_(traits) {}
+
+bool ElevationToolDelegate::isDone() {
+  return isDoneBy(traits_.clicks);
+}
+
+void ElevationToolDelegate::cursorUpdate() {
+  showCursor(cursorOfCode(traits_.cursor == CursorRule::kAnchor ? anchorCode() : 0));
+}
+
+CursorSetter ElevationToolDelegate::cursorOfCode(std::int8_t /*code*/) const {
+  return &SetHostToolCursor;
+}
+
+PDObjectList ElevationToolDelegate::createObjects(PDDrawingPhase phase) {
+  callStarts(phase);
+  PDDB* db = tool != nullptr ? tool->db() : nullptr;
+  // Without a drawing there is nowhere to project to: nothing to show, nothing to add.
+  if (db == nullptr) {
+    return {};
+  }
+  ToolOutput out(db, traits_.append);
+  PDObject object(traits_.objectType);
+  ToolFrame frame{db,
+                  tool->pointAtIndex(0),
+                  tool->pointAtIndex(1),
+                  db->EffectiveUnits().Scale(),
+                  optionDown,
+                  1.0,
+                  0};
+  if (traits_.dragGuide) {
+    const FixedDrag drag = FixedSizeDrag(frame.p0, frame.p1, GetPiantaBaseAngle());
+    tool->addConstructionLine(PDConstructionLine(drag.guide));
+    frame.c = drag.c;
+  }
+  if (traits_.cursor == CursorRule::kAnchor) {
+    frame.anchor = anchorCode();
+    showCursor(runCursorOfCode(frame.anchor));
+  }
+  if (traits_.appliesAttributes) {
+    ApplyToolAttributesToObject(object);
+  }
+  addGuides(frame);
+  if (traits_.cursor == CursorRule::kHost608) {
+    SetHostToolCursor();
+  }
+  if (!traits_.objectsBeforeMarkers) {
+    addMarkers(frame, out);
+  }
+  build(frame, object, out);
+  if (traits_.objectsBeforeMarkers) {
+    addMarkers(frame, out);
+  }
+  callEnds(phase);
+  if (phase != kPDPhaseCommit) {
+    return out.previewList();
+  }
+  if (!out.result().empty()) {
+    PlayInserObjectSound();
+  }
+  return out.result();
+}
+
+void ElevationToolDelegate::addGuides(const ToolFrame& frame) const {
+  if (!GetGuideVisibili()) {
+    return;
+  }
+  const PDTPoint<double>& from = traits_.guideFrom == GuideFrom::kP0 ? frame.p0 : frame.p1;
+  tool->addConstructionLine(PDConstructionLine(GetReferenceLine(from)));
+  if (traits_.pointGuide) {
+    tool->addConstructionLine(PDConstructionLine(PDTLine<double>(frame.p0, frame.p1)));
+  }
+}
+
+void ElevationToolDelegate::addMarkers(const ToolFrame& frame, ToolOutput& out) const {
+  out.preview(DrawPiantaBaseLine(frame.db, frame.db->Zoom(), false));
+  out.preview(DrawProspettoBaseLine(frame.db, frame.db->Zoom(), false));
+}

@@ -1,0 +1,101 @@
+// The run of steps that every Brevand drawing tool (02 to 32) follows on each mouse event, written
+// once: each tool supplies its traits, its anchor code and cursor table, and its geometry.
+#pragma once
+
+#include <cstdint>
+
+#include "brevand/cursor/cursor_setters.h"
+#include "brevand/tools/anchor_table.h"
+#include "brevand/tools/delegate_base.h"
+#include "brevand/tools/tool_traits.h"
+#include "host/sdk/drawing.h"
+
+// What a tool's geometry works from on one call.
+struct ToolFrame {
+  PDDB* db;
+  PDTPoint<double> p0;  // the first point, in the plan
+  PDTPoint<double> p1;  // the second click, or the mouse while a one-click tool drags
+  double scale;         // the drawing scale: settings hold real sizes and are divided by it
+  bool optionDown;
+  double c;            // fixed-size tools: the drag factor; 1 for every other tool
+  std::int8_t anchor;  // anchored tools: the code read for this call; 0 for every other tool
+};
+
+// Where a tool's geometry puts what it makes: each object goes into the result list and into
+// the preview list (each keeps its own copy), with the list form the tool calls.
+class ToolOutput {
+ public:
+  ToolOutput(PDDB* db, AppendForm form) : db_(db), form_(form) {}
+
+  // The object as it is now into both lists; the caller may change it and emit it again.
+  void emit(const PDObject& object);
+  // Into the preview list only (the base-line markers).
+  void preview(const PDObject& object) { append(preview_, object); }
+
+  const PDObjectList& result() const { return result_; }
+  const PDObjectList& previewList() const { return preview_; }
+
+ private:
+  void append(PDObjectList& list, const PDObject& object) const;
+
+  PDDB* db_;
+  AppendForm form_;
+  PDObjectList result_;
+  PDObjectList preview_;
+};
+
+class ElevationToolDelegate : public DelegateBase {
+ public:
+  // host: at the press (phase 0), on every later mouse event (1), and once when done (2). Phases
+  // 0 and 1 return the preview: the two base-line markers and the shape; phase 2 the shape alone,
+  // which the host adds to the drawing. Empty when the tool has no drawing to work in.
+  PDObjectList createObjects(PDDrawingPhase phase) override;
+  // host: after each click and at the release; by the tool's click kind.
+  bool isDone() override;
+  // host: after every event while the tool is chosen; by the tool's cursor rule.
+  void cursorUpdate() override;
+
+  const ToolTraits& traits() const { return traits_; }
+
+ protected:
+  ElevationToolDelegate(const ToolTraits& traits);
+
+  // The tool's shape for this call, given `object` (of the tool's type, with the tool's
+  // attributes where it takes them): emits what the tool makes. A tool that emits nothing
+  // commits nothing and plays no sound; that is the default, for tools whose geometry is not
+  // built yet.
+  virtual void build(const ToolFrame& /*frame*/, PDObject& /*object*/, ToolOutput& /*out*/) {}
+
+  // Anchored tools: the stored anchor code, read through the traits' getter; 0 for the others.
+  std::int8_t anchorCode() const { return traits_.anchor != nullptr ? traits_.anchor() : 0; }
+  // The cursor of `code` as cursorUpdate shows it; nullptr sets none. Default: the host's 608.
+  virtual CursorSetter cursorOfCode(std::int8_t code) const;
+  // The cursor that createObjects shows for `code`; the same as cursorUpdate's unless a tool
+  // says otherwise.
+  virtual CursorSetter runCursorOfCode(std::int8_t code) const { return cursorOfCode(code); }
+
+  // The point tool's log lines: first thing in a call, and just before it returns (before the
+  // insert sound at phase 2).
+  virtual void callStarts(PDDrawingPhase /*phase*/) {}
+  virtual void callEnds(PDDrawingPhase /*phase*/) {}
+
+ private:
+  void addGuides(const ToolFrame& frame) const;
+  void addMarkers(const ToolFrame& frame, ToolOutput& out) const;
+
+  const ToolTraits traits_;
+};
+
+// Makes the host's cursor 608 current: the cursor of the tools without anchors.
+void SetHostToolCursor();
+
+// A tool whose cursor is the row of its anchor code in `Cursors` (rows with a `cursor` member),
+// or `Fallback` for a code outside the table.
+template <const auto& Cursors, CursorSetter Fallback = nullptr>
+class AnchoredTool : public ElevationToolDelegate {
+ protected:
+  using ElevationToolDelegate::ElevationToolDelegate;
+  CursorSetter cursorOfCode(std::int8_t code) const override {
+    return AnchorCursor(Cursors, code, Fallback);
+  }
+};

@@ -1,0 +1,119 @@
+// The origins tool: Shift taps, the plan/elevation alternation, the drop and the commit.
+#include "brevand/tools/origini_delegate.h"
+
+#include "brevand/base_line_markers.h"
+#include "brevand/cursor/cursor_setters.h"
+#include "brevand/settings.h"
+#include "foundation/sound/sound_cues.h"
+#include "host/kit/clock.h"
+#include "host/kit/events.h"
+#include "host/sdk/drawing.h"
+
+namespace {
+
+// True while the next committed drag sets the plan base line, false for the elevation's. It
+// outlives the runs of the tool but not the process: every load starts with the plan.
+bool pianta = true;
+// The processor clock at the last Shift press.
+std::clock_t ticks = 0;
+
+// clock() - ticks taken as an unsigned number, so that a clock that went backwards (or wrapped)
+// reads as a very long press rather than a tap; unsigned arithmetic cannot overflow.
+unsigned long ticksSince(std::clock_t start) {
+  return static_cast<unsigned long>(kit::processorClock()) - static_cast<unsigned long>(start);
+}
+
+}  // namespace
+
+OriginiDelegate::OriginiDelegate() : WithPanels("OriginiDelegate") {}
+
+OriginiDelegate::~OriginiDelegate() {
+  logDestruction();
+}
+
+void OriginiDelegate::handleFlagsChanged(unsigned long long flags) {
+  WithPanels::handleFlagsChanged(flags);
+  if ((flags & kit::kShiftKeyMask) != 0) {
+    shiftDown = true;
+    if (!shiftWasDown) {
+      ticks = kit::processorClock();
+    }
+    shiftWasDown = true;
+    return;
+  }
+  shiftDown = false;
+  if (shiftWasDown && ticksSince(ticks) <= kShiftTapTicks) {
+    shiftTapped = true;
+  }
+  shiftWasDown = false;
+}
+
+bool OriginiDelegate::isDone() {
+  return isDoneBy(optionDown ? ClickKind::kOneClick : ClickKind::kTwoClick);
+}
+
+void OriginiDelegate::cursorUpdate() {
+  if (optionDown) {
+    SetDumpCursor();
+  } else if (pianta) {
+    SetPiantaCursor();
+  } else {
+    SetProspettoCursor();
+  }
+}
+
+PDObjectList OriginiDelegate::createObjects(PDDrawingPhase phase) {
+  PDDB* db = tool != nullptr ? tool->db() : nullptr;
+  // Without a drawing there is nothing to show and no drag to store.
+  if (db == nullptr) {
+    return {};
+  }
+  const PDTPoint<double> p0 = tool->pointAtIndex(0);
+  PDTPoint<double> p1 = tool->pointAtIndex(1);
+  cursorUpdate();
+  // A tap switches the base line only before the press that starts a drag; during one it is
+  // dropped.
+  if (shiftTapped) {
+    shiftTapped = false;
+    if (phase == kPDPhaseStart) {
+      pianta = !pianta;
+      PlaySwitchSound();
+    }
+  }
+  if (!shiftDown) {
+    db->Restrict(p0, p1);
+  }
+  const double angle = PDTLine<double>(p0, p1).Angle();
+  const double zoom = db->Zoom();
+  PDObjectList list;
+  if (phase == kPDPhaseTracking) {
+    list.Append(pianta ? DrawPiantaBaseLine(db, p0, angle, zoom, false)
+                       : DrawProspettoBaseLine(db, p0, angle, zoom, false));
+    return list;
+  }
+  if (phase == kPDPhaseStart) {
+    list.Append(DrawPiantaBaseLine(db, zoom, false));
+    list.Append(DrawProspettoBaseLine(db, zoom, false));
+    return list;
+  }
+  if (optionDown) {
+    list.Append(DrawPiantaBaseLine(db, zoom, true));
+    list.Append(DrawProspettoBaseLine(db, zoom, true));
+    PlayDropSound();
+    return list;
+  }
+  return commit(p0, angle);
+}
+
+PDObjectList OriginiDelegate::commit(const PDTPoint<double>& p0, double angle) {
+  if (pianta) {
+    SetPiantaBasePt(p0);
+    SetPiantaBaseAngle(angle);
+  } else {
+    SetProspettoBasePt(p0);
+    SetProspettoBaseAngle(angle);
+  }
+  pianta = !pianta;
+  // Nothing goes into the drawing: every tool reads the new base line from its next call.
+  return {};
+}

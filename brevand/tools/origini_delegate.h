@@ -1,0 +1,40 @@
+// Tool 01, the origins tool: two drags set the plan base line and then the elevation base line; a
+// quick Shift tap switches which one the next drag sets; with Option held one click drops both
+// stored base lines into the drawing.
+#pragma once
+
+#include <ctime>
+
+#include "brevand/panels/origini_panel.h"
+#include "brevand/tools/delegate_base.h"
+#include "brevand/tools/with_panels.h"
+
+class OriginiDelegate final : public WithPanels<OriginiViewController, DelegateBase> {
+ public:
+  OriginiDelegate();
+  ~OriginiDelegate() override;
+
+  // host: at the press (0), on every later mouse event (1), once when done (2). Phase 0 shows the
+  // stored markers, phase 1 the marker of the base line being dragged; phase 2 stores that base
+  // line and adds nothing, or with Option returns the two stored markers in their real form.
+  PDObjectList createObjects(PDDrawingPhase phase) override;
+  // host: after each click and at the release. One click while Option is held, else two.
+  bool isDone() override;
+  // host: after every event. The drop cursor while Option is held, else the cursor of the base
+  // line that the next drag sets.
+  void cursorUpdate() override;
+  // host: whenever the modifier keys change. Tracks Option, and Shift for the tap.
+  void handleFlagsChanged(unsigned long long flags) override;
+
+ private:
+  // Stores the dragged base line and turns to the other one.
+  static PDObjectList commit(const PDTPoint<double>& p0, double angle);
+
+  bool shiftDown = false;
+  bool shiftWasDown = false;
+  bool shiftTapped = false;
+};
+
+// The most processor time, in clock ticks, between a Shift press and its release that still
+// counts as a tap.
+inline constexpr unsigned long kShiftTapTicks = 9999;

@@ -1,0 +1,59 @@
+// The oval tools' traits, construction and destruction.
+#include "brevand/tools/oval_tools.h"
+
+#include "brevand/settings.h"
+
+namespace {
+
+constexpr ToolTraits kCerchioXDiametro =
+    MakeToolTraits("CerchioXDiametroDelegate", 17, ClickKind::kTwoClick, kOvalObj, GuideFrom::kP1,
+                   /*pointGuide=*/true, /*dragGuide=*/false, &GetAncoraggioCerchioXDiametro);
+constexpr ToolTraits kCerchioXRaggio =
+    MakeToolTraits("CerchioXRaggioDelegate", 18, ClickKind::kTwoClick, kOvalObj, GuideFrom::kP1,
+                   /*pointGuide=*/true, /*dragGuide=*/false, &GetAncoraggioCerchioXRaggio);
+constexpr ToolTraits kCerchioFisso =
+    MakeToolTraits("CerchioFissoDelegate", 19, ClickKind::kOneClick, kOvalObj, GuideFrom::kP1,
+                   /*pointGuide=*/false, /*dragGuide=*/true, &GetAncoraggioCerchioFisso);
+constexpr ToolTraits kEllisseXDiametro =
+    MakeToolTraits("EllisseXDiametroDelegate", 25, ClickKind::kTwoClick, kOvalObj, GuideFrom::kP1,
+                   /*pointGuide=*/true, /*dragGuide=*/false, &GetAncoraggioEllisseXDiametro,
+                   AppendForm::kOneArgument);
+constexpr ToolTraits kEllisseXRaggio =
+    MakeToolTraits("EllisseXRaggioDelegate", 26, ClickKind::kTwoClick, kOvalObj, GuideFrom::kP1,
+                   /*pointGuide=*/true, /*dragGuide=*/false, &GetAncoraggioEllisseXRaggio,
+                   AppendForm::kOneArgument);
+constexpr ToolTraits kEllisseFissa = MakeToolTraits(
+    "EllisseFissaDelegate", 27, ClickKind::kOneClick, kOvalObj, GuideFrom::kP1,
+    /*pointGuide=*/false, /*dragGuide=*/true, &GetAncoraggioEllisseFissa, AppendForm::kOneArgument);
+
+}  // namespace
+
+CerchioXDiametroDelegate::CerchioXDiametroDelegate() : WithPanels(kCerchioXDiametro) {}
+CerchioXDiametroDelegate::~CerchioXDiametroDelegate() {
+  logDestruction();
+}
+
+CerchioXRaggioDelegate::CerchioXRaggioDelegate() : WithPanels(kCerchioXRaggio) {}
+CerchioXRaggioDelegate::~CerchioXRaggioDelegate() {
+  logDestruction();
+}
+
+CerchioFissoDelegate::CerchioFissoDelegate() : WithPanels(kCerchioFisso) {}
+CerchioFissoDelegate::~CerchioFissoDelegate() {
+  logDestruction();
+}
+
+EllisseXDiametroDelegate::EllisseXDiametroDelegate() : WithPanels(kEllisseXDiametro) {}
+EllisseXDiametroDelegate::~EllisseXDiametroDelegate() {
+  logDestruction();
+}
+
+EllisseXRaggioDelegate::EllisseXRaggioDelegate() : WithPanels(kEllisseXRaggio) {}
+EllisseXRaggioDelegate::~EllisseXRaggioDelegate() {
+  logDestruction();
+}
+
+EllisseFissaDelegate::EllisseFissaDelegate() : WithPanels(kEllisseFissa) {}
+EllisseFissaDelegate::~EllisseFissaDelegate() {
+  logDestruction();
+}

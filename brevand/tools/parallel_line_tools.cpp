@@ -1,0 +1,43 @@
+// The parallel-line tools' traits, construction and destruction.
+#include "brevand/tools/parallel_line_tools.h"
+
+#include "brevand/settings.h"
+
+namespace {
+
+constexpr ToolTraits kLineaParallOrizzontale = MakeToolTraits(
+    "LineaParallOrizzontaleDelegate", 7, ClickKind::kTwoClick, kLineObj, GuideFrom::kP1,
+    /*pointGuide=*/true, /*dragGuide=*/false, &GetAncoraggioLineaParallOrizzontale);
+constexpr ToolTraits kLineaParallVerticale = MakeToolTraits(
+    "LineaParallVerticaleDelegate", 8, ClickKind::kOneClick, kLineObj, GuideFrom::kP0,
+    /*pointGuide=*/false, /*dragGuide=*/false, &GetAncoraggioLineaParallVerticale);
+constexpr ToolTraits kLineaParallInclinata = MakeToolTraits(
+    "LineaParallInclinataDelegate", 9, ClickKind::kTwoClick, kLineObj, GuideFrom::kP1,
+    /*pointGuide=*/true, /*dragGuide=*/false, &GetAncoraggioLineaParallInclinata);
+constexpr ToolTraits kLineaParallInclinataAngolo = MakeToolTraits(
+    "LineaParallInclinataAngoloDelegate", 10, ClickKind::kTwoClick, kLineObj, GuideFrom::kP1,
+    /*pointGuide=*/true, /*dragGuide=*/false, &GetAncoraggioLineaParallInclinataAngolo);
+
+}  // namespace
+
+LineaParallOrizzontaleDelegate::LineaParallOrizzontaleDelegate()
+    : WithPanels(kLineaParallOrizzontale) {}
+LineaParallOrizzontaleDelegate::~LineaParallOrizzontaleDelegate() {
+  logDestruction();
+}
+
+LineaParallVerticaleDelegate::LineaParallVerticaleDelegate() : WithPanels(kLineaParallVerticale) {}
+LineaParallVerticaleDelegate::~LineaParallVerticaleDelegate() {
+  logDestruction();
+}
+
+LineaParallInclinataDelegate::LineaParallInclinataDelegate() : WithPanels(kLineaParallInclinata) {}
+LineaParallInclinataDelegate::~LineaParallInclinataDelegate() {
+  logDestruction();
+}
+
+LineaParallInclinataAngoloDelegate::LineaParallInclinataAngoloDelegate()
+    : WithPanels(kLineaParallInclinataAngolo) {}
+LineaParallInclinataAngoloDelegate::~LineaParallInclinataAngoloDelegate() {
+  logDestruction();
+}

@@ -14,9 +14,15 @@ constexpr ToolTraits kLineaParallVerticale = MakeToolTraits(
 constexpr ToolTraits kLineaParallInclinata = MakeToolTraits(
     "LineaParallInclinataDelegate", 9, ClickKind::kTwoClick, kLineObj, GuideFrom::kP1,
     /*pointGuide=*/true, /*dragGuide=*/false, &GetAncoraggioLineaParallInclinata);
-constexpr ToolTraits kLineaParallInclinataAngolo = MakeToolTraits(
+// Tool 10 alone puts its two lines before the markers in the preview list.
+constexpr ToolTraits linesFirst(ToolTraits traits) {
+  traits.objectsBeforeMarkers = true;
+  return traits;
+}
+
+constexpr ToolTraits kLineaParallInclinataAngolo = linesFirst(MakeToolTraits(
     "LineaParallInclinataAngoloDelegate", 10, ClickKind::kTwoClick, kLineObj, GuideFrom::kP1,
-    /*pointGuide=*/true, /*dragGuide=*/false, &GetAncoraggioLineaParallInclinataAngolo);
+    /*pointGuide=*/true, /*dragGuide=*/false, &GetAncoraggioLineaParallInclinataAngolo));
 
 }  // namespace
 

@@ -12,6 +12,10 @@
 #include "host/sdk/palette.h"
 #include "host/sdk/tool_driver.h"
 
+namespace kit {
+class ViewController;
+}
+
 namespace pdhost {
 
 class Session {
@@ -55,6 +59,11 @@ class Session {
   // The driver, or nullptr while there is no tool or no drawing.
   PDToolDriver* driverIfAny() { return driver_.get(); }
 
+  // The settings panel or popover the script opened last, which set and show work on; owned by
+  // its tool's delegate, which lives until the process ends. nullptr while none is open.
+  kit::ViewController* openPanel() const { return openPanel_; }
+  void setOpenPanel(kit::ViewController* panel) { openPanel_ = panel; }
+
  private:
   void bindDriver();
 
@@ -72,6 +81,7 @@ class Session {
   bool canvasGiven_ = false;
   PDToolPaletteItemRef tool_;
   std::unique_ptr<PDToolDriver> driver_;
+  kit::ViewController* openPanel_ = nullptr;
 };
 
 }  // namespace pdhost

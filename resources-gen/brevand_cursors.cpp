@@ -1,9 +1,7 @@
 // Draws Brevand's 63 cursor images from one table: a crosshair at the hot spot beside a small
 // outline of the shape, with a dot at the point of the shape that lands on the click.
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -248,22 +246,7 @@ bool drawCursor(const CursorArt& cursor, const std::filesystem::path& folder) {
 
 }  // namespace
 
-// Usage: pd_gen_brevand_cursors FOLDER STAMP. Writes every image into FOLDER (created when
-// missing), then touches STAMP, which the build tracks in place of the 63 files.
+// Usage: pd_gen_brevand_cursors FOLDER STAMP (see art::drawEachRow).
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: %s FOLDER STAMP\n", argv[0]);
-    return 2;
-  }
-  std::filesystem::path folder = argv[1];
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  for (const CursorArt& cursor : kCursors) {
-    if (!drawCursor(cursor, folder)) {
-      return 1;
-    }
-  }
-  std::ofstream(argv[2]) << kCursors.size() << " cursor images\n";
-  cairo_debug_reset_static_data();
-  return 0;
+  return art::drawEachRow(argc, argv, kCursors, drawCursor, "cursor images");
 }

@@ -1,9 +1,7 @@
 // Draws Brevand's 32 tool icons from one table: the tool's shape in plain line art, marked with
 // how its size is given (a diameter, a radius, or a dimension line for a fixed size).
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -273,22 +271,7 @@ bool drawIcon(const Icon& icon, const std::filesystem::path& folder) {
 
 }  // namespace
 
-// Usage: pd_gen_brevand_icons FOLDER STAMP. Writes every icon into FOLDER (created when
-// missing), then touches STAMP, which the build tracks in place of the 32 files.
+// Usage: pd_gen_brevand_icons FOLDER STAMP (see art::drawEachRow).
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: %s FOLDER STAMP\n", argv[0]);
-    return 2;
-  }
-  std::filesystem::path folder = argv[1];
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  for (const Icon& icon : kIcons) {
-    if (!drawIcon(icon, folder)) {
-      return 1;
-    }
-  }
-  std::ofstream(argv[2]) << kIcons.size() << " tool icons\n";
-  cairo_debug_reset_static_data();
-  return 0;
+  return art::drawEachRow(argc, argv, kIcons, drawIcon, "tool icons");
 }

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <numbers>
 
 namespace art {
@@ -55,6 +56,24 @@ void dot(cairo_t* cr, double x, double y, double r) {
 void crosshair(cairo_t* cr, double x, double y, double arm, double width) {
   line(cr, x - arm, y, x + arm, y, width);
   line(cr, x, y - arm, x, y + arm, width);
+}
+
+std::optional<std::filesystem::path> outputFolder(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: %s FOLDER STAMP\n", argv[0]);
+    return std::nullopt;
+  }
+  std::filesystem::path folder = argv[1];
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  return folder;
+}
+
+int finishRun(const char* stamp, std::size_t count, const char* what) {
+  std::ofstream(stamp) << count << " " << what << "\n";
+  // Leaves nothing of cairo's for the leak checker of a sanitizer build.
+  cairo_debug_reset_static_data();
+  return 0;
 }
 
 }  // namespace art

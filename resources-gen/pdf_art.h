@@ -3,6 +3,9 @@
 
 #include <cairo.h>
 
+#include <cstddef>
+#include <filesystem>
+#include <optional>
 #include <string>
 
 namespace art {
@@ -43,5 +46,28 @@ void line(cairo_t* cr, double x1, double y1, double x2, double y2, double width)
 void dot(cairo_t* cr, double x, double y, double r);
 // A crosshair centred on (x, y) with arms of the given length.
 void crosshair(cairo_t* cr, double x, double y, double arm, double width);
+
+// The parts of drawEachRow below that do not depend on the table: the checked arguments' folder
+// (nullopt, with the usage on stderr, on a wrong call), and the stamp and cairo's clean-up.
+std::optional<std::filesystem::path> outputFolder(int argc, char** argv);
+int finishRun(const char* stamp, std::size_t count, const char* what);
+
+// The shared main of the artwork generators, called as PROGRAM FOLDER STAMP: draws one file per
+// row of `table` with `draw(row, folder)` into FOLDER (created when missing), then writes STAMP,
+// which the build tracks in place of the many files, naming how many `what` were drawn. Exit
+// status 0; 1 when a file could not be written; 2 on a wrong call.
+template <class Table, class Draw>
+int drawEachRow(int argc, char** argv, const Table& table, Draw draw, const char* what) {
+  const std::optional<std::filesystem::path> folder = outputFolder(argc, argv);
+  if (!folder) {
+    return 2;
+  }
+  for (const auto& row : table) {
+    if (!draw(row, *folder)) {
+      return 1;
+    }
+  }
+  return finishRun(argv[2], table.size(), what);
+}
 
 }  // namespace art

@@ -5,24 +5,24 @@
 
 namespace {
 
-constexpr ToolTraits kArcoCerchioXDiametro = MakeToolTraits(
+constexpr ToolTraits kArcoCerchioXDiametro = MakeAnchoredToolTraits(
     "ArcoCerchioXDiametroDelegate", 20, ClickKind::kTwoClick, kArcObj, GuideFrom::kP1,
     /*pointGuide=*/true, /*dragGuide=*/false, &GetAncoraggioArcoCerchioXDiametro);
-constexpr ToolTraits kArcoCerchioXRaggio =
-    MakeToolTraits("ArcoCerchioXRaggioDelegate", 21, ClickKind::kTwoClick, kArcObj, GuideFrom::kP1,
-                   /*pointGuide=*/true, /*dragGuide=*/false, &GetAncoraggioArcoCerchioXRaggio);
-constexpr ToolTraits kArcoCerchioFisso =
-    MakeToolTraits("ArcoCerchioFissoDelegate", 22, ClickKind::kOneClick, kArcObj, GuideFrom::kP1,
-                   /*pointGuide=*/false, /*dragGuide=*/true, &GetAncoraggioArcoCerchioFisso);
-constexpr ToolTraits kArcoEllisseXDiametro = MakeToolTraits(
+constexpr ToolTraits kArcoCerchioXRaggio = MakeAnchoredToolTraits(
+    "ArcoCerchioXRaggioDelegate", 21, ClickKind::kTwoClick, kArcObj, GuideFrom::kP1,
+    /*pointGuide=*/true, /*dragGuide=*/false, &GetAncoraggioArcoCerchioXRaggio);
+constexpr ToolTraits kArcoCerchioFisso = MakeAnchoredToolTraits(
+    "ArcoCerchioFissoDelegate", 22, ClickKind::kOneClick, kArcObj, GuideFrom::kP1,
+    /*pointGuide=*/false, /*dragGuide=*/true, &GetAncoraggioArcoCerchioFisso);
+constexpr ToolTraits kArcoEllisseXDiametro = MakeAnchoredToolTraits(
     "ArcoEllisseXDiametroDelegate", 28, ClickKind::kTwoClick, kArcObj, GuideFrom::kP1,
     /*pointGuide=*/true, /*dragGuide=*/false, &GetAncoraggioArcoEllisseXDiametro);
-constexpr ToolTraits kArcoEllisseXRaggio =
-    MakeToolTraits("ArcoEllisseXRaggioDelegate", 29, ClickKind::kTwoClick, kArcObj, GuideFrom::kP1,
-                   /*pointGuide=*/true, /*dragGuide=*/false, &GetAncoraggioArcoEllisseXRaggio);
-constexpr ToolTraits kArcoEllisseFissa =
-    MakeToolTraits("ArcoEllisseFissaDelegate", 30, ClickKind::kOneClick, kArcObj, GuideFrom::kP1,
-                   /*pointGuide=*/false, /*dragGuide=*/true, &GetAncoraggioArcoEllisseFissa);
+constexpr ToolTraits kArcoEllisseXRaggio = MakeAnchoredToolTraits(
+    "ArcoEllisseXRaggioDelegate", 29, ClickKind::kTwoClick, kArcObj, GuideFrom::kP1,
+    /*pointGuide=*/true, /*dragGuide=*/false, &GetAncoraggioArcoEllisseXRaggio);
+constexpr ToolTraits kArcoEllisseFissa = MakeAnchoredToolTraits(
+    "ArcoEllisseFissaDelegate", 30, ClickKind::kOneClick, kArcObj, GuideFrom::kP1,
+    /*pointGuide=*/false, /*dragGuide=*/true, &GetAncoraggioArcoEllisseFissa);
 
 }  // namespace
 

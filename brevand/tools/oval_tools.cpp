@@ -5,24 +5,24 @@
 
 namespace {
 
-constexpr ToolTraits kCerchioXDiametro =
-    MakeToolTraits("CerchioXDiametroDelegate", 17, ClickKind::kTwoClick, kOvalObj, GuideFrom::kP1,
-                   /*pointGuide=*/true, /*dragGuide=*/false, &GetAncoraggioCerchioXDiametro);
-constexpr ToolTraits kCerchioXRaggio =
-    MakeToolTraits("CerchioXRaggioDelegate", 18, ClickKind::kTwoClick, kOvalObj, GuideFrom::kP1,
-                   /*pointGuide=*/true, /*dragGuide=*/false, &GetAncoraggioCerchioXRaggio);
-constexpr ToolTraits kCerchioFisso =
-    MakeToolTraits("CerchioFissoDelegate", 19, ClickKind::kOneClick, kOvalObj, GuideFrom::kP1,
-                   /*pointGuide=*/false, /*dragGuide=*/true, &GetAncoraggioCerchioFisso);
-constexpr ToolTraits kEllisseXDiametro =
-    MakeToolTraits("EllisseXDiametroDelegate", 25, ClickKind::kTwoClick, kOvalObj, GuideFrom::kP1,
-                   /*pointGuide=*/true, /*dragGuide=*/false, &GetAncoraggioEllisseXDiametro,
-                   AppendForm::kOneArgument);
-constexpr ToolTraits kEllisseXRaggio =
-    MakeToolTraits("EllisseXRaggioDelegate", 26, ClickKind::kTwoClick, kOvalObj, GuideFrom::kP1,
-                   /*pointGuide=*/true, /*dragGuide=*/false, &GetAncoraggioEllisseXRaggio,
-                   AppendForm::kOneArgument);
-constexpr ToolTraits kEllisseFissa = MakeToolTraits(
+constexpr ToolTraits kCerchioXDiametro = MakeAnchoredToolTraits(
+    "CerchioXDiametroDelegate", 17, ClickKind::kTwoClick, kOvalObj, GuideFrom::kP1,
+    /*pointGuide=*/true, /*dragGuide=*/false, &GetAncoraggioCerchioXDiametro);
+constexpr ToolTraits kCerchioXRaggio = MakeAnchoredToolTraits(
+    "CerchioXRaggioDelegate", 18, ClickKind::kTwoClick, kOvalObj, GuideFrom::kP1,
+    /*pointGuide=*/true, /*dragGuide=*/false, &GetAncoraggioCerchioXRaggio);
+constexpr ToolTraits kCerchioFisso = MakeAnchoredToolTraits(
+    "CerchioFissoDelegate", 19, ClickKind::kOneClick, kOvalObj, GuideFrom::kP1,
+    /*pointGuide=*/false, /*dragGuide=*/true, &GetAncoraggioCerchioFisso);
+constexpr ToolTraits kEllisseXDiametro = MakeAnchoredToolTraits(
+    "EllisseXDiametroDelegate", 25, ClickKind::kTwoClick, kOvalObj, GuideFrom::kP1,
+    /*pointGuide=*/true, /*dragGuide=*/false, &GetAncoraggioEllisseXDiametro,
+    AppendForm::kOneArgument);
+constexpr ToolTraits kEllisseXRaggio = MakeAnchoredToolTraits(
+    "EllisseXRaggioDelegate", 26, ClickKind::kTwoClick, kOvalObj, GuideFrom::kP1,
+    /*pointGuide=*/true, /*dragGuide=*/false, &GetAncoraggioEllisseXRaggio,
+    AppendForm::kOneArgument);
+constexpr ToolTraits kEllisseFissa = MakeAnchoredToolTraits(
     "EllisseFissaDelegate", 27, ClickKind::kOneClick, kOvalObj, GuideFrom::kP1,
     /*pointGuide=*/false, /*dragGuide=*/true, &GetAncoraggioEllisseFissa, AppendForm::kOneArgument);
 

@@ -5,13 +5,13 @@
 
 namespace {
 
-constexpr ToolTraits kLineaParallOrizzontale = MakeToolTraits(
+constexpr ToolTraits kLineaParallOrizzontale = MakeAnchoredToolTraits(
     "LineaParallOrizzontaleDelegate", 7, ClickKind::kTwoClick, kLineObj, GuideFrom::kP1,
     /*pointGuide=*/true, /*dragGuide=*/false, &GetAncoraggioLineaParallOrizzontale);
-constexpr ToolTraits kLineaParallVerticale = MakeToolTraits(
+constexpr ToolTraits kLineaParallVerticale = MakeAnchoredToolTraits(
     "LineaParallVerticaleDelegate", 8, ClickKind::kOneClick, kLineObj, GuideFrom::kP0,
     /*pointGuide=*/false, /*dragGuide=*/false, &GetAncoraggioLineaParallVerticale);
-constexpr ToolTraits kLineaParallInclinata = MakeToolTraits(
+constexpr ToolTraits kLineaParallInclinata = MakeAnchoredToolTraits(
     "LineaParallInclinataDelegate", 9, ClickKind::kTwoClick, kLineObj, GuideFrom::kP1,
     /*pointGuide=*/true, /*dragGuide=*/false, &GetAncoraggioLineaParallInclinata);
 // Tool 10 alone puts its two lines before the markers in the preview list.
@@ -20,7 +20,7 @@ constexpr ToolTraits linesFirst(ToolTraits traits) {
   return traits;
 }
 
-constexpr ToolTraits kLineaParallInclinataAngolo = linesFirst(MakeToolTraits(
+constexpr ToolTraits kLineaParallInclinataAngolo = linesFirst(MakeAnchoredToolTraits(
     "LineaParallInclinataAngoloDelegate", 10, ClickKind::kTwoClick, kLineObj, GuideFrom::kP1,
     /*pointGuide=*/true, /*dragGuide=*/false, &GetAncoraggioLineaParallInclinataAngolo));
 

@@ -17,7 +17,7 @@ constexpr ToolTraits lineTraits(const char* className, int number, ClickKind cli
   const bool twoClicks = clicks == ClickKind::kTwoClick;
   return MakeToolTraits(className, number, clicks, object,
                         twoClicks ? GuideFrom::kP1 : GuideFrom::kP0, /*pointGuide=*/twoClicks,
-                        /*dragGuide=*/false, /*anchor=*/nullptr, append);
+                        /*dragGuide=*/false, append);
 }
 
 constexpr ToolTraits puntoTraits() {

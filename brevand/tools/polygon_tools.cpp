@@ -5,10 +5,10 @@
 
 namespace {
 
-constexpr ToolTraits kPoligonoRegolare =
-    MakeToolTraits("PoligonoRegolareDelegate", 15, ClickKind::kTwoClick, kPolyObj, GuideFrom::kP1,
-                   /*pointGuide=*/true, /*dragGuide=*/false, &GetAncoraggioPoligonoRegolare);
-constexpr ToolTraits kPoligonoRegolareFisso = MakeToolTraits(
+constexpr ToolTraits kPoligonoRegolare = MakeAnchoredToolTraits(
+    "PoligonoRegolareDelegate", 15, ClickKind::kTwoClick, kPolyObj, GuideFrom::kP1,
+    /*pointGuide=*/true, /*dragGuide=*/false, &GetAncoraggioPoligonoRegolare);
+constexpr ToolTraits kPoligonoRegolareFisso = MakeAnchoredToolTraits(
     "PoligonoRegolareFissoDelegate", 16, ClickKind::kOneClick, kPolyObj, GuideFrom::kP1,
     /*pointGuide=*/true, /*dragGuide=*/true, &GetAncoraggioPoligonoRegolareFisso);
 

@@ -7,15 +7,15 @@ namespace {
 
 constexpr ToolTraits kRettangolo =
     MakeToolTraits("RettangoloDelegate", 11, ClickKind::kTwoClick, kRectObj, GuideFrom::kP1,
-                   /*pointGuide=*/true, /*dragGuide=*/false, nullptr);
-constexpr ToolTraits kRettangoloFisso =
-    MakeToolTraits("RettangoloFissoDelegate", 12, ClickKind::kOneClick, kRectObj, GuideFrom::kP0,
-                   /*pointGuide=*/false, /*dragGuide=*/true, &GetAncoraggioRettangoloFisso,
-                   AppendForm::kWithDrawing);
+                   /*pointGuide=*/true, /*dragGuide=*/false);
+constexpr ToolTraits kRettangoloFisso = MakeAnchoredToolTraits(
+    "RettangoloFissoDelegate", 12, ClickKind::kOneClick, kRectObj, GuideFrom::kP0,
+    /*pointGuide=*/false, /*dragGuide=*/true, &GetAncoraggioRettangoloFisso,
+    AppendForm::kWithDrawing);
 constexpr ToolTraits kRettangoloArrotondato = MakeToolTraits(
     "RettangoloArrotondatoDelegate", 13, ClickKind::kTwoClick, kRndRectObj, GuideFrom::kP1,
-    /*pointGuide=*/true, /*dragGuide=*/false, nullptr);
-constexpr ToolTraits kRettangoloArrotondatoFisso = MakeToolTraits(
+    /*pointGuide=*/true, /*dragGuide=*/false);
+constexpr ToolTraits kRettangoloArrotondatoFisso = MakeAnchoredToolTraits(
     "RettangoloArrotondatoFissoDelegate", 14, ClickKind::kOneClick, kRndRectObj, GuideFrom::kP0,
     /*pointGuide=*/false, /*dragGuide=*/true, &GetAncoraggioRettangoloArrotondatoFisso);
 

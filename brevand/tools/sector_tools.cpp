@@ -5,18 +5,18 @@
 
 namespace {
 
-constexpr ToolTraits kSettoreCircolare =
-    MakeToolTraits("SettoreCircolareDelegate", 23, ClickKind::kTwoClick, kArcObj, GuideFrom::kP1,
-                   /*pointGuide=*/true, /*dragGuide=*/false, &GetAncoraggioSettoreCircolare);
-constexpr ToolTraits kSettoreCircolareFisso = MakeToolTraits(
+constexpr ToolTraits kSettoreCircolare = MakeAnchoredToolTraits(
+    "SettoreCircolareDelegate", 23, ClickKind::kTwoClick, kArcObj, GuideFrom::kP1,
+    /*pointGuide=*/true, /*dragGuide=*/false, &GetAncoraggioSettoreCircolare);
+constexpr ToolTraits kSettoreCircolareFisso = MakeAnchoredToolTraits(
     "SettoreCircolareFissoDelegate", 24, ClickKind::kOneClick, kArcObj, GuideFrom::kP1,
     /*pointGuide=*/false, /*dragGuide=*/true, &GetAncoraggioSettoreCircolareFisso);
-constexpr ToolTraits kSettoreEllisse =
-    MakeToolTraits("SettoreEllisseDelegate", 31, ClickKind::kTwoClick, kArcObj, GuideFrom::kP1,
-                   /*pointGuide=*/true, /*dragGuide=*/false, &GetAncoraggioSettoreEllisse);
-constexpr ToolTraits kSettoreEllisseFissa =
-    MakeToolTraits("SettoreEllisseFissaDelegate", 32, ClickKind::kOneClick, kArcObj, GuideFrom::kP1,
-                   /*pointGuide=*/false, /*dragGuide=*/true, &GetAncoraggioSettoreEllisseFissa);
+constexpr ToolTraits kSettoreEllisse = MakeAnchoredToolTraits(
+    "SettoreEllisseDelegate", 31, ClickKind::kTwoClick, kArcObj, GuideFrom::kP1,
+    /*pointGuide=*/true, /*dragGuide=*/false, &GetAncoraggioSettoreEllisse);
+constexpr ToolTraits kSettoreEllisseFissa = MakeAnchoredToolTraits(
+    "SettoreEllisseFissaDelegate", 32, ClickKind::kOneClick, kArcObj, GuideFrom::kP1,
+    /*pointGuide=*/false, /*dragGuide=*/true, &GetAncoraggioSettoreEllisseFissa);
 
 }  // namespace
 

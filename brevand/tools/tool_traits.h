@@ -42,12 +42,12 @@ struct ToolTraits {
   std::int8_t (*anchor)();    // anchored tools: the getter of the stored anchor code
 };
 
-// The traits of a tool that takes the common path: tool attributes applied, the markers first
-// in the preview list, and the host's cursor 608 unless it has an anchor getter.
+// The traits of a tool that takes the common path: tool attributes applied, the markers first in
+// the preview list. MakeToolTraits: the host's cursor 608; MakeAnchoredToolTraits: the cursor of
+// the code that `anchor` reads.
 constexpr ToolTraits MakeToolTraits(const char* className, int number, ClickKind clicks,
                                     int objectType, GuideFrom guideFrom, bool pointGuide,
-                                    bool dragGuide, std::int8_t (*anchor)(),
-                                    AppendForm append = AppendForm::kNoDrawing) {
+                                    bool dragGuide, AppendForm append = AppendForm::kNoDrawing) {
   return {.className = className,
           .number = number,
           .clicks = clicks,
@@ -55,9 +55,20 @@ constexpr ToolTraits MakeToolTraits(const char* className, int number, ClickKind
           .guideFrom = guideFrom,
           .pointGuide = pointGuide,
           .dragGuide = dragGuide,
-          .cursor = anchor != nullptr ? CursorRule::kAnchor : CursorRule::kHost608,
+          .cursor = CursorRule::kHost608,
           .append = append,
           .appliesAttributes = true,
           .objectsBeforeMarkers = false,
-          .anchor = anchor};
+          .anchor = nullptr};
+}
+
+constexpr ToolTraits MakeAnchoredToolTraits(const char* className, int number, ClickKind clicks,
+                                            int objectType, GuideFrom guideFrom, bool pointGuide,
+                                            bool dragGuide, std::int8_t (*anchor)(),
+                                            AppendForm append = AppendForm::kNoDrawing) {
+  ToolTraits traits = MakeToolTraits(className, number, clicks, objectType, guideFrom, pointGuide,
+                                     dragGuide, append);
+  traits.cursor = CursorRule::kAnchor;
+  traits.anchor = anchor;
+  return traits;
 }

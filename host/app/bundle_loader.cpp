@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <memory>
 #include <system_error>
 
 #include "host/kit/bundle.h"
@@ -64,6 +65,14 @@ std::string copied(const char* text) {
   return text != nullptr ? std::string(text) : std::string();
 }
 
+// A new handle for a plug-in, kept until the process ends. Also when its initialisation fails:
+// the plug-in may have stored the handle in a static before throwing, and its code stays loaded.
+PDExternal* newExternal(kit::Bundle* bundle) {
+  static auto* const externals = new std::vector<std::unique_ptr<PDExternal>>;
+  externals->push_back(std::make_unique<PDExternal>(bundle));
+  return externals->back().get();
+}
+
 // Calls the identity functions and XTNLInitializeParam; false when one of them throws.
 bool initialise(LoadedBundle& b, const EntryFunctions& f) {
   try {
@@ -72,7 +81,7 @@ bool initialise(LoadedBundle& b, const EntryFunctions& f) {
     b.vendorID = copied(f.vendorID());
     b.vendorName = copied(f.vendorName());
     b.displayName = f.name != nullptr ? copied(f.name()) : std::string();
-    b.external = new PDExternal(b.bundle);
+    b.external = newExternal(b.bundle);
     b.initializeResult = f.initializeParam(b.external);
     return true;
   } catch (const std::exception& error) {

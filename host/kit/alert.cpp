@@ -1,12 +1,12 @@
 // Alerts and their presenters.
 #include "host/kit/alert.h"
 
-#include <atomic>
+#include "host/kit/seam.h"
 
 namespace kit {
 namespace {
 
-std::atomic<AlertPresenter*> installedPresenter{nullptr};
+Seam<AlertPresenter> installedPresenter;
 
 }  // namespace
 
@@ -31,12 +31,11 @@ void RecordingAlertPresenter::clear() {
 }
 
 AlertPresenter* setAlertPresenter(AlertPresenter* presenter) {
-  return installedPresenter.exchange(presenter);
+  return installedPresenter.set(presenter);
 }
 
 void removeAlertPresenter(const AlertPresenter* presenter) {
-  AlertPresenter* expected = const_cast<AlertPresenter*>(presenter);
-  installedPresenter.compare_exchange_strong(expected, nullptr);
+  installedPresenter.remove(presenter);
 }
 
 RecordingAlertPresenter& defaultAlertPresenter() {
@@ -50,7 +49,7 @@ ModalResponse Alert::runModal() {
   if (shown.buttons.empty()) {
     shown.buttons.push_back("OK");
   }
-  AlertPresenter* presenter = installedPresenter.load();
+  AlertPresenter* presenter = installedPresenter.get();
   const std::size_t pressed =
       (presenter != nullptr ? *presenter : defaultAlertPresenter()).present(shown);
   const std::size_t index = pressed < shown.buttons.size() ? pressed : 0;

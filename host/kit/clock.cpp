@@ -3,23 +3,25 @@
 
 #include <chrono>
 
+#include "host/kit/seam.h"
+
 namespace kit {
 namespace {
 
-std::atomic<ProcessorClock*> installedProcessorClock{nullptr};
-std::atomic<WallClock*> installedWallClock{nullptr};
+Seam<ProcessorClock> installedProcessorClock;
+Seam<WallClock> installedWallClock;
 
 }  // namespace
 
 std::clock_t processorClock() {
-  if (ProcessorClock* clock = installedProcessorClock.load()) {
+  if (ProcessorClock* clock = installedProcessorClock.get()) {
     return clock->now();
   }
   return std::clock();
 }
 
 Date wallClockNow() {
-  if (WallClock* clock = installedWallClock.load()) {
+  if (WallClock* clock = installedWallClock.get()) {
     return clock->now();
   }
   const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
@@ -27,22 +29,20 @@ Date wallClockNow() {
 }
 
 ProcessorClock* setProcessorClock(ProcessorClock* clock) {
-  return installedProcessorClock.exchange(clock);
+  return installedProcessorClock.set(clock);
 }
 
 WallClock* setWallClock(WallClock* clock) {
-  return installedWallClock.exchange(clock);
+  return installedWallClock.set(clock);
 }
 
 ManualProcessorClock::~ManualProcessorClock() {
   // A clock destroyed while installed would leave a dangling seam for the next reader.
-  ProcessorClock* self = this;
-  installedProcessorClock.compare_exchange_strong(self, nullptr);
+  installedProcessorClock.remove(this);
 }
 
 ManualWallClock::~ManualWallClock() {
-  WallClock* self = this;
-  installedWallClock.compare_exchange_strong(self, nullptr);
+  installedWallClock.remove(this);
 }
 
 void ManualWallClock::advance(double seconds) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "host/kit/number_text.h"  // the number texts controls show and read
 #include "host/kit/view.h"
 
 namespace kit {
@@ -67,12 +68,5 @@ class Control : public View {
   ActionHandler handler_;
   std::string text_;
 };
-
-// Numbers as the controls show them: up to `maxDecimals` decimals, trailing zeros dropped, never
-// "-0".
-std::string formatNumber(double value, int maxDecimals = 6);
-// The leading number of a text, as the toolkit's numeric readers take it ("7.9 cm" reads 7.9,
-// "abc" reads 0).
-double leadingNumber(std::string_view text);
 
 }  // namespace kit

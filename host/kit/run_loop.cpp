@@ -112,22 +112,16 @@ RunLoop::Activity::~Activity() {
 }
 
 TimeSource* RunLoop::setTimeSource(TimeSource* source) {
-  std::lock_guard<std::mutex> lock(mutex_);
-  TimeSource* previous = source_;
-  source_ = source;
-  return previous;
+  return source_.set(source);
 }
 
 void RunLoop::removeTimeSource(const TimeSource* source) {
-  std::lock_guard<std::mutex> lock(mutex_);
-  if (source_ == source) {
-    source_ = nullptr;
-  }
+  source_.remove(source);
 }
 
 TimeSource& RunLoop::source() {
-  std::lock_guard<std::mutex> lock(mutex_);
-  return source_ != nullptr ? *source_ : realSource_;
+  TimeSource* installed = source_.get();
+  return installed != nullptr ? *installed : realSource_;
 }
 
 double RunLoop::now() {

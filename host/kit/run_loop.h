@@ -12,6 +12,7 @@
 #include <mutex>
 #include <vector>
 
+#include "host/kit/seam.h"
 #include "host/kit/value.h"
 
 namespace kit {
@@ -137,7 +138,7 @@ class RunLoop {
   std::vector<std::shared_ptr<Timer>> timers_;
   std::size_t activities_ = 0;
   bool woken_ = false;
-  TimeSource* source_ = nullptr;
+  Seam<TimeSource> source_;
   RealTimeSource realSource_;
 };
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "host/kit/control.h"
+#include "host/kit/number_text.h"
 
 namespace kit {
 namespace {

@@ -32,6 +32,7 @@ class View : public Object {
   void setFrame(Rect frame) { frame_ = frame; }
   // The frame in the view's own coordinates: origin (0, 0).
   Rect bounds() const { return {0, 0, frame_.width, frame_.height}; }
+  // Headless views are never scrolled or clipped: the whole of the bounds.
   Rect visibleRect() const { return bounds(); }
 
   bool isHidden() const { return hidden_; }
@@ -59,6 +60,8 @@ class View : public Object {
   // accepts the keyboard.
   virtual bool becomeFirstResponder();
 
+  // Whether y grows downward in the view's own coordinates; false by default, as on the
+  // platform, whose views put the origin at the bottom left.
   virtual bool isFlipped() const;
   void setNeedsDisplay(bool needed) { needsDisplay_ = needed; }
   bool needsDisplay() const { return needsDisplay_; }

@@ -77,8 +77,9 @@ WindowRecord recordOf(const Window& window);
 class WindowPresenter {
  public:
   virtual ~WindowPresenter();
-  // Called each time a window is ordered front.
+  // host: each time a window is ordered front, on the thread that showed it (the main thread).
   virtual void windowShown(const Window& window) = 0;
+  // host: when a visible window is closed (not when it is only ordered out).
   virtual void windowClosed(const Window& window) = 0;
 };
 

@@ -84,26 +84,16 @@ bool Workspace::openURL(const std::string& url) {
     return false;
   }
   static SpawnOpener spawnOpener;
-  WorkspaceOpener* opener = nullptr;
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    opener = opener_ != nullptr ? opener_ : &spawnOpener;
-  }
-  return opener->open(url);
+  WorkspaceOpener* opener = opener_.get();
+  return (opener != nullptr ? *opener : spawnOpener).open(url);
 }
 
 WorkspaceOpener* Workspace::setOpener(WorkspaceOpener* opener) {
-  std::lock_guard<std::mutex> lock(mutex_);
-  WorkspaceOpener* previous = opener_;
-  opener_ = opener;
-  return previous;
+  return opener_.set(opener);
 }
 
 void Workspace::removeOpener(const WorkspaceOpener* opener) {
-  std::lock_guard<std::mutex> lock(mutex_);
-  if (opener_ == opener) {
-    opener_ = nullptr;
-  }
+  opener_.remove(opener);
 }
 
 }  // namespace kit

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "host/kit/seam.h"
+
 namespace kit {
 
 // Opens an address already checked to be http or https.
@@ -54,8 +56,7 @@ class Workspace {
  private:
   Workspace() = default;
 
-  std::mutex mutex_;
-  WorkspaceOpener* opener_ = nullptr;
+  Seam<WorkspaceOpener> opener_;
 };
 
 }  // namespace kit

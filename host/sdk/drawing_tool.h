@@ -65,6 +65,9 @@ class CPDDrawingToolDelegate {
   virtual void toolEndEditing();
   // host: after every event while the tool is chosen. Default: leaves the cursor as it is.
   virtual void cursorUpdate();
+  // The host's questions about scrolling, clicks, selection, snapping and constraint, asked by
+  // its event loop while the tool runs. The stand-in's driver asks none of them; they keep their
+  // slots so that a plug-in's overrides stay where the host expects them.
   virtual bool wantsAutoScrolling();                                // default true
   virtual bool wantsScrollingWhileMouseIsUp();                      // default false
   virtual bool toolHandlesMultipleClicks();                         // default false
@@ -79,15 +82,19 @@ class CPDDrawingToolDelegate {
   virtual bool successful();                                        // default true
   // host: whenever the modifier keys change while the tool runs, with the new flags.
   virtual void handleFlagsChanged(unsigned long long flags);
-  virtual void toggleThroughOptions();  // default: nothing
+  // host: when the user asks the tool to step to its next option. Default: nothing.
+  virtual void toggleThroughOptions();
   // host: when a run starts; the handler serves the numeric-entry fields. Default: none.
   virtual std::shared_ptr<EditHandler> createEditHandler();
   // host: when it shows the tool's settings area / popover. The delegate keeps ownership.
   // Default: none.
   virtual kit::ViewController* toolSettingsViewController();
   virtual kit::ViewController* toolSettingsPopoverViewController();
-  virtual PDTRect<double> dirtyRect();  // default: an empty rectangle
-  // Default: draws nothing. The environment is the host's drawing context, opaque here.
+  // host: when it redraws the tool's own feedback (the stand-in never does: previews are the
+  // createObjects lists). The area to redraw; default: an empty rectangle.
+  virtual PDTRect<double> dirtyRect();
+  // Draws that feedback; the environment is the host's drawing context, opaque here. Default:
+  // draws nothing.
   virtual void drawRectWithEnv(const PDTRect<double>& rect, void* env);
 
   // The drawing tool that wraps this delegate; null until one is made around it.

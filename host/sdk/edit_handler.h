@@ -35,20 +35,24 @@ class EditHandler {
   virtual void Escape();
   // host: after every mouse event of the run, to show the tool's current values. Default: nothing.
   virtual void ValuesToDialog();
-  // host: to take the typed values into the tool. Default: nothing.
+  // Takes the typed values into the tool; the default Recalc calls it. Default: nothing.
   virtual void ValuesFromDialog();
   // host: after a point is acquired (the fields are unlocked first). Default: nothing.
   virtual void AcquiredPointNotification();
   // host: after the user typed into field `field` or changed its lock. Default: ValuesFromDialog,
   // then ValuesToDialog.
   virtual void Recalc(unsigned long field);
-  // Default: nothing.
+  // Names the fields for the tool's current step; the handler's own code calls it (the driver
+  // does not). Default: nothing.
   virtual void SetLabels();
-  // Whether the typed values are complete, so that Enter may place the point. Default: false.
+  // Whether the typed values are complete, so that Enter may place the point; asked by Enter.
+  // Default: false.
   virtual bool EditFull();
-  // Default: nothing.
+  // Asks for the preview to follow the typed values; the handler's own code calls it. Default:
+  // nothing.
   virtual void Track();
-  // The point the tool should use for the mouse point. Default: the point itself.
+  // host: on every mouse event of a run, before the tool sees the mouse: the point the tool
+  // should use instead (a typed value may pin it). Default: the point itself.
   virtual PDTPoint<double> ApplyEditFilter(const PDTPoint<double>& point);
 
   const std::string& Title() const { return title_; }

@@ -4,9 +4,10 @@
 #include <array>
 #include <cctype>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
+
+#include "host/kit/number_text.h"
 
 namespace {
 
@@ -38,25 +39,6 @@ const SystemInfo& InfoOf(PDUnitSystem system) {
   return kSystems[0];
 }
 
-// Fixed notation with `precision` places, then trailing zeros and a bare point dropped.
-std::string FormatNumber(double value, int precision) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*f", precision, value);
-  std::string text = buffer;
-  if (text.find('.') != std::string::npos) {
-    while (text.back() == '0') {
-      text.pop_back();
-    }
-    if (text.back() == '.') {
-      text.pop_back();
-    }
-  }
-  if (text == "-0") {
-    text = "0";
-  }
-  return text;
-}
-
 double RoundTo(double value, int precision) {
   const double f = std::pow(10.0, precision);
   return std::round(value * f) / f;
@@ -67,7 +49,7 @@ std::string FeetAndInches(double inches, int precision) {
   const double feet = std::floor(total / 12);
   const double rest = RoundTo(total - feet * 12, precision);
   const std::string sign = (inches < 0 && total > 0) ? "-" : "";
-  return sign + FormatNumber(feet, 0) + "' " + FormatNumber(rest, precision) + "\"";
+  return sign + kit::formatNumber(feet, 0) + "' " + kit::formatNumber(rest, precision) + "\"";
 }
 
 // A small scanner over what a user typed: numbers, fractions and unit words.
@@ -248,7 +230,7 @@ std::string UnitsToString(const PDUnitRecord& units, double length) {
   if (units.System() == PDUnitSystem::kFeetInches) {
     return FeetAndInches(real, units.Precision());
   }
-  return FormatNumber(RoundTo(real, units.Precision()), units.Precision()) + info.suffix;
+  return kit::formatNumber(RoundTo(real, units.Precision()), units.Precision()) + info.suffix;
 }
 
 std::optional<double> StringToUnits(const PDUnitRecord& units, std::string_view text) {

@@ -36,10 +36,6 @@ class ToolRun {
     db_.SetEffectiveUnits(units);
     driver_ = std::make_unique<PDToolDriver>(db_, tool_);
   }
-  ~ToolRun() {
-    driver_.reset();
-    tool_.detachDelegate();
-  }
 
   PDDB& db() { return db_; }
   CPDDrawingTool& tool() { return tool_; }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "host/sdk/drawing.h"
+#include "tests/support/geometry_expect.h"
 
 namespace {
 
@@ -12,10 +13,7 @@ constexpr double kTolerance = 1e-9;
 using Pt = PDTPoint<double>;
 using Line = PDTLine<double>;
 
-void ExpectNear(const Pt& actual, const Pt& expected) {
-  EXPECT_NEAR(actual.v, expected.v, kTolerance) << "v";
-  EXPECT_NEAR(actual.h, expected.h, kTolerance) << "h";
-}
+using pdtest::ExpectNear;
 
 TEST(ParallelToLine, ShiftsPerpendicularKeepingLengthAndDirection) {
   const struct {

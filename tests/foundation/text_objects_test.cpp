@@ -3,14 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/geometry_expect.h"
+
 namespace {
 
 constexpr double kTolerance = 1e-9;
 
-void ExpectNear(const PDTPoint<double>& actual, const PDTPoint<double>& expected) {
-  EXPECT_NEAR(actual.v, expected.v, kTolerance);
-  EXPECT_NEAR(actual.h, expected.h, kTolerance);
-}
+using pdtest::ExpectNear;
 
 TEST(CreaOggettoTesto, PlacesTheMiddleOrTheTopLeftCornerOnThePoint) {
   PDDB drawing;

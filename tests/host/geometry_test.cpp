@@ -9,6 +9,7 @@
 
 #include "host/kit/value.h"
 #include "host/sdk/geometry.h"
+#include "tests/support/geometry_expect.h"
 
 namespace {
 
@@ -19,10 +20,7 @@ using Rc = PDTRect<double>;
 constexpr double kPi = std::numbers::pi;
 constexpr double kTol = 1e-9;
 
-void ExpectNear(const Pt& actual, const Pt& expected, double tol = kTol) {
-  EXPECT_NEAR(actual.v, expected.v, tol);
-  EXPECT_NEAR(actual.h, expected.h, tol);
-}
+using pdtest::ExpectNear;
 
 bool BitIdentical(const Pt& a, const Pt& b) {
   return std::memcmp(&a, &b, sizeof a) == 0;

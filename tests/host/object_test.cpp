@@ -9,6 +9,7 @@
 #include "host/sdk/object.h"
 #include "host/sdk/object_list.h"
 #include "host/sdk/object_poly.h"
+#include "tests/support/geometry_expect.h"
 
 namespace {
 
@@ -19,12 +20,7 @@ using Rc = PDTRect<double>;
 constexpr double kPi = std::numbers::pi;
 constexpr double kTol = 1e-9;
 
-void ExpectRectNear(const Rc& actual, const Rc& expected, double tol = kTol) {
-  EXPECT_NEAR(actual.top, expected.top, tol);
-  EXPECT_NEAR(actual.left, expected.left, tol);
-  EXPECT_NEAR(actual.bottom, expected.bottom, tol);
-  EXPECT_NEAR(actual.right, expected.right, tol);
-}
+using pdtest::ExpectNear;
 
 PDObject Arc(double start, double sweep) {
   PDObject arc(kArcObj);
@@ -56,7 +52,7 @@ TEST(ObjectArcs, ArcAnglesStartAtTwelveAndRunClockwise) {
   };
   for (const ArcCase& c : cases) {
     SCOPED_TRACE(c.name);
-    ExpectRectNear(Arc(c.start, c.sweep).Bounds(nullptr), c.bounds);
+    ExpectNear(Arc(c.start, c.sweep).Bounds(nullptr), c.bounds);
   }
 }
 
@@ -77,25 +73,25 @@ TEST(ObjectRotation, RotatedShapesKeepTheirRectangleAndReportUprightBounds) {
   rect.Rotate(nullptr, kPi / 2, Pt(0, 0));
   EXPECT_EQ(rect.UnRtRect(), Rc(-10, -5, 10, 5));
   EXPECT_EQ(rect.Rotation(), kPi / 2);
-  ExpectRectNear(rect.Bounds(nullptr), Rc(-5, -10, 5, 10));
+  ExpectNear(rect.Bounds(nullptr), Rc(-5, -10, 5, 10));
 
   rect.Rotate(nullptr, -kPi / 4, Pt(0, 0));
   const double half = 15 * std::sqrt(0.5);
-  ExpectRectNear(rect.Bounds(nullptr), Rc(-half, -half, half, half));
+  ExpectNear(rect.Bounds(nullptr), Rc(-half, -half, half, half));
 
   PDObject oval(kOvalObj);
   oval.SetDataRect(Rc(-10, -5, 10, 5));
   oval.Rotate(nullptr, kPi / 4, Pt(0, 0));
   const double e = std::sqrt(62.5);
-  ExpectRectNear(oval.Bounds(nullptr), Rc(-e, -e, e, e));
+  ExpectNear(oval.Bounds(nullptr), Rc(-e, -e, e, e));
 }
 
 TEST(ObjectRotation, TurningAboutAnOutsidePivotMovesTheRectangle) {
   PDObject rect(kRectObj);
   rect.SetDataRect(Rc(10, -1, 14, 1));  // centred on (0, 12)
   rect.Rotate(nullptr, kPi / 2, Pt(0, 0));
-  ExpectRectNear(rect.UnRtRect(), Rc(-2, 11, 2, 13));  // centre now (12, 0)
-  ExpectRectNear(rect.Bounds(nullptr), Rc(-1, 10, 1, 14));
+  ExpectNear(rect.UnRtRect(), Rc(-2, 11, 2, 13));  // centre now (12, 0)
+  ExpectNear(rect.Bounds(nullptr), Rc(-1, 10, 1, 14));
 }
 
 TEST(ObjectRotation, LinesAndPolygonsTurnTheirPoints) {
@@ -214,7 +210,7 @@ TEST(ObjectText, BoundsFollowTheTextAndTheFontSize) {
     PDTextStyleRecord style(kSystemFontName, c.size, kBlackColor(), 0, 1.0);
     data.SetTextStyle(style, -1);
     data.RecalcBounds();
-    ExpectRectNear(text.Bounds(nullptr), Rc(0, 0, c.width, c.height));
+    ExpectNear(text.Bounds(nullptr), Rc(0, 0, c.width, c.height));
   }
 }
 
@@ -227,7 +223,7 @@ TEST(ObjectText, TextRectIsMeasuredNowWhileBoundsWaitForRecalc) {
   PDTextStyleRecord style = text.TextData().TextStyle();
   style.SetFontSize(24);
   text.TextData().SetTextStyle(style, -1);
-  ExpectRectNear(text.TextRect(), Rc(100, 50, 100 + 4 * 0.6 * 24, 50 + 1.2 * 24));
+  ExpectNear(text.TextRect(), Rc(100, 50, 100 + 4 * 0.6 * 24, 50 + 1.2 * 24));
   EXPECT_EQ(text.Bounds(nullptr), before);
 }
 
@@ -324,12 +320,12 @@ TEST(ObjectLook, ExtentsTakeInThePenAndTheShadow) {
   PDObject rect(kRectObj);
   rect.SetDataRect(Rc(0, 0, 10, 10));
   rect.SetLineWidth(2);
-  ExpectRectNear(rect.Extents(nullptr), Rc(-1, -1, 11, 11));
+  ExpectNear(rect.Extents(nullptr), Rc(-1, -1, 11, 11));
   rect.SetShadow(PDShadow(0.5, Pt(-3, 3), 10.0, kBlackColor()));
-  ExpectRectNear(rect.Extents(nullptr), Rc(-8, -14, 24, 18));
+  ExpectNear(rect.Extents(nullptr), Rc(-8, -14, 24, 18));
   rect.SetPenPattern(kNonePat());
   rect.SetShadow(PDShadow());
-  ExpectRectNear(rect.Extents(nullptr), Rc(0, 0, 10, 10));
+  ExpectNear(rect.Extents(nullptr), Rc(0, 0, 10, 10));
 }
 
 TEST(ObjectScaling, ScaleObjectScalesAboutTheOriginAndMirrorsArcs) {
@@ -340,11 +336,11 @@ TEST(ObjectScaling, ScaleObjectScalesAboutTheOriginAndMirrorsArcs) {
   group.GroupList()->Append(Arc(0, kPi / 2));  // twelve to three
   ScaleObject(nullptr, group, false, 2, 2, Pt(10, 10));
   EXPECT_EQ((*group.GroupList())[0].Line(), Ln(Pt(10, 10), Pt(10, 30)));
-  ExpectRectNear((*group.GroupList())[1].Bounds(nullptr), Rc(-10, -20, 10, -10));
+  ExpectNear((*group.GroupList())[1].Bounds(nullptr), Rc(-10, -20, 10, -10));
 
   PDObject quarter = Arc(0, kPi / 2);
   ScaleObject(nullptr, quarter, false, -1, 1, Pt(0, 0));
-  ExpectRectNear(quarter.Bounds(nullptr), Rc(-10, -5, 0, 0));  // now twelve to nine
+  ExpectNear(quarter.Bounds(nullptr), Rc(-10, -5, 0, 0));  // now twelve to nine
 }
 
 }  // namespace

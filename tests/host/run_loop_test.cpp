@@ -11,6 +11,7 @@
 #include "host/kit/log.h"
 #include "host/kit/main_queue.h"
 #include "host/kit/timer.h"
+#include "tests/support/simulated_time.h"
 
 namespace {
 
@@ -97,22 +98,7 @@ TEST(MainQueue, AThrowingBlockIsLoggedAndTheNextStillRuns) {
   EXPECT_EQ(log.count("kit: a main-queue block failed: boom"), 1);
 }
 
-class SimulatedTime : public ::testing::Test {
- protected:
-  void SetUp() override { loop().setTimeSource(&clock_); }
-  void TearDown() override {
-    for (auto& timer : timers_) {
-      timer->invalidate();
-    }
-  }
-  std::shared_ptr<kit::Timer> every(double interval, std::function<void()> block) {
-    timers_.push_back(kit::Timer::scheduledRepeating(interval, std::move(block)));
-    return timers_.back();
-  }
-
-  kit::ManualTimeSource clock_;
-  std::vector<std::shared_ptr<kit::Timer>> timers_;
-};
+class SimulatedTime : public pdtest::SimulatedTimeTest {};
 
 TEST_F(SimulatedTime, RunForSkipsTheClockToEachTimerInTurn) {
   const double start = clock_.now();

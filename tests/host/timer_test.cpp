@@ -9,29 +9,17 @@
 #include <vector>
 
 #include "host/kit/run_loop.h"
+#include "tests/support/simulated_time.h"
 
 namespace {
 
-class TimerTest : public ::testing::Test {
+class TimerTest : public pdtest::SimulatedTimeTest {
  protected:
-  void SetUp() override { kit::RunLoop::main().setTimeSource(&clock_); }
-  void TearDown() override {
-    for (auto& timer : timers_) {
-      timer->invalidate();
-    }
-  }
-  std::shared_ptr<kit::Timer> every(double interval, std::function<void()> block) {
-    timers_.push_back(kit::Timer::scheduledRepeating(interval, std::move(block)));
-    return timers_.back();
-  }
   // Moves the clock by `seconds`, then lets the loop run without moving it further.
   void advanceAndRun(double seconds) {
     clock_.advance(seconds);
     kit::RunLoop::main().runFor(0);
   }
-
-  kit::ManualTimeSource clock_;
-  std::vector<std::shared_ptr<kit::Timer>> timers_;
 };
 
 struct FiringCase {

@@ -123,6 +123,17 @@ TEST(Units, FormattingAndParsingRoundTripAtScalesOneAndFifty) {
   }
 }
 
+// Pins a fixed-size text buffer that cut off the digits of lengths of more than 63 digits.
+TEST(Units, HugeLengthsKeepEveryDigit) {
+  const PDUnitRecord mm(PDUnitSystem::kMillimetres);
+  for (double real : {1e70, -3.5e120}) {
+    const std::string text = UnitsToString(mm, real * kMm);
+    const std::optional<double> back = StringToUnits(mm, text);
+    ASSERT_TRUE(back.has_value()) << text;
+    EXPECT_NEAR(*back / kMm / real, 1.0, 1e-12) << text;
+  }
+}
+
 TEST(Units, LengthsFinerThanThePrecisionComeBackWithinHalfAStep) {
   PDUnitRecord units(PDUnitSystem::kInches, 50, 2);
   const double length = 12.125 * kIn / 50;

@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -31,13 +30,6 @@ constexpr std::int64_t kMaxInt = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t kMinInt = std::numeric_limits<std::int64_t>::min();
 const double kInf = std::numeric_limits<double>::infinity();
 const double kNaN = std::nan("");
-
-std::string contents(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
 
 TEST(UserDefaultsReaders, ConvertStoredValuesAsThePlatformDoes) {
   struct Case {
@@ -263,10 +255,10 @@ TEST(UserDefaultsDamage, ADamagedFileIsMovedAsideAndTheDomainStartsEmpty) {
     EXPECT_NE(log.lines()[0].find("damaged"), std::string::npos) << c.name;
 
     const auto aside = home.path() / (std::string(kSuite) + ".plist.damaged-1");
-    EXPECT_EQ(contents(aside), c.bytes) << c.name;
+    EXPECT_EQ(pdtest::fileText(aside), c.bytes) << c.name;
     defaults.setBool(true, "fresh");
     ASSERT_TRUE(defaults.synchronize()) << c.name;
-    EXPECT_EQ(contents(aside), c.bytes) << c.name;  // the damaged copy is never overwritten
+    EXPECT_EQ(pdtest::fileText(aside), c.bytes) << c.name;  // the damaged copy is never overwritten
     EXPECT_EQ(kit::readPropertyListFile(file), Value(Value::Dictionary{{"fresh", Value(true)}}));
   }
 }
@@ -279,8 +271,8 @@ TEST(UserDefaultsDamage, AnEarlierDamagedCopyIsKept) {
   std::ofstream(home.domainFile(kSuite)) << "newer damage";
   kit::LogCapture log;
   EXPECT_TRUE(UserDefaults(kSuite).dictionaryRepresentation().empty());
-  EXPECT_EQ(contents(first), "older damage");
-  EXPECT_EQ(contents(home.path() / (std::string(kSuite) + ".plist.damaged-2")), "newer damage");
+  EXPECT_EQ(pdtest::fileText(first), "older damage");
+  EXPECT_EQ(pdtest::fileText(home.path() / (std::string(kSuite) + ".plist.damaged-2")), "newer damage");
 }
 
 TEST(UserDefaultsFolder, TheSeamThenTheEnvironmentChooseTheFolder) {

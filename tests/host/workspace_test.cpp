@@ -8,10 +8,8 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
 #include <optional>
 #include <ostream>
-#include <sstream>
 #include <thread>
 
 #include "tests/support/temp_dir.h"
@@ -82,13 +80,10 @@ std::optional<std::string> waitForFile(const std::filesystem::path& file) {
   for (int i = 0; i < 500 && !std::filesystem::exists(file); ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
-  std::ifstream in(file);
-  if (!in) {
+  if (!std::filesystem::exists(file)) {
     return std::nullopt;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  return pdtest::fileText(file);
 }
 
 TEST(Workspace, StartsXdgOpenWithTheAddressAsItsOneArgument) {

@@ -1,4 +1,5 @@
-// A fresh folder under the system's temporary folder, removed with everything in it at the end.
+// A fresh folder under the system's temporary folder, removed with everything in it at the end,
+// and the reading of a file written there.
 #pragma once
 
 #include <filesystem>
@@ -21,5 +22,8 @@ class TempDir {
  private:
   std::filesystem::path path_;
 };
+
+// The whole contents of `file`; empty when it cannot be read.
+std::string fileText(const std::filesystem::path& file);
 
 }  // namespace pdtest

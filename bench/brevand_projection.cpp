@@ -1,0 +1,62 @@
+// The plan-to-elevation projection with the default settings store, as a tool calls it on every
+// mouse move: four settings read per call.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+
+#include "brevand/base_line_markers.h"
+#include "brevand/projection.h"
+#include "host/kit/user_defaults.h"
+
+namespace {
+
+// Points the defaults at a temporary folder for the program's run, never at the user's own.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "pdbench-XXXXXX").string();
+    if (mkdtemp(pattern.data()) != nullptr) {
+      path_ = pattern;
+    }
+    previous_ = kit::setDefaultsFolder(path_.string());
+  }
+  ~ScratchFolder() {
+    kit::flushAllDefaults();
+    kit::setDefaultsFolder(previous_);
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+
+ private:
+  std::filesystem::path path_;
+  std::string previous_;
+};
+
+ScratchFolder& scratch() {
+  static ScratchFolder folder;
+  return folder;
+}
+
+void BM_GetPtOnProspetto(benchmark::State& state) {
+  scratch();
+  PDTPoint<double> p(523.25, 411.5);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(GetPtOnProspetto(nullptr, p, 70.0, 0.0));
+    p.h += 0.25;  // a mouse moving along
+  }
+}
+BENCHMARK(BM_GetPtOnProspetto);
+
+// Both feedback markers, as every tool adds them to its preview on each mouse move.
+void BM_FeedbackMarkers(benchmark::State& state) {
+  scratch();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(DrawPiantaBaseLine(nullptr, 1.0, false));
+    benchmark::DoNotOptimize(DrawProspettoBaseLine(nullptr, 1.0, false));
+  }
+}
+BENCHMARK(BM_FeedbackMarkers);
+
+}  // namespace

@@ -1,0 +1,85 @@
+// The tools' createObjects while tracking (phase 1), as the host calls it on every mouse move,
+// with the default settings read through the real settings store.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "brevand/tools/delegates.h"
+#include "host/kit/bundle.h"
+#include "host/kit/log.h"
+#include "host/kit/user_defaults.h"
+#include "host/sdk/drawing.h"
+#include "host/sdk/drawing_tool.h"
+
+namespace {
+
+// Points the defaults at a temporary folder for the program's run, never at the user's own.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "pdbench-XXXXXX").string();
+    if (mkdtemp(pattern.data()) != nullptr) {
+      path_ = pattern;
+    }
+    previous_ = kit::setDefaultsFolder(path_.string());
+  }
+  ~ScratchFolder() {
+    kit::flushAllDefaults();
+    kit::setDefaultsFolder(previous_);
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+
+ private:
+  std::filesystem::path path_;
+  std::string previous_;
+};
+
+// The point tool logs on every call; the figures are of the tool, not of a terminal.
+class DiscardLog final : public kit::LogSink {
+ public:
+  void write(std::string_view /*line*/) override {}
+};
+
+void setUp() {
+  static ScratchFolder folder;
+  static DiscardLog discard;
+  kit::setLogSink(&discard);
+  // Cursors are images of the bundle; without it every cursor call would try the disk and log a
+  // missing image. The build lays the bundles out beside bin/.
+  const std::filesystem::path bin = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+  static kit::Bundle* bundle =
+      kit::Bundle::load((bin.parent_path() / "bundles" / "Brevand.bundle").string());
+  benchmark::DoNotOptimize(bundle);
+}
+
+// A run of the tool in progress: pressed at P0, clicked once, the mouse moving.
+template <class Delegate>
+void BM_CreateObjectsTracking(benchmark::State& state) {
+  setUp();
+  PDDB db;
+  db.SetEffectiveUnits(PDUnitRecord(PDUnitSystem::kMillimetres, 50));
+  Delegate delegate;
+  CPDDrawingTool tool(&delegate);
+  tool.setDB(&db);
+  tool.acquirePoint(PDTPoint<double>(411.5, 523.25));
+  PDTPoint<double> mouse(440.0, 600.0);
+  for (auto _ : state) {
+    tool.setMouse(mouse);
+    tool.clearConstructionLines();
+    benchmark::DoNotOptimize(delegate.createObjects(kPDPhaseTracking));
+    mouse.h += 0.25;
+  }
+}
+
+BENCHMARK(BM_CreateObjectsTracking<OriginiDelegate>);
+BENCHMARK(BM_CreateObjectsTracking<PuntoDelegate>);
+BENCHMARK(BM_CreateObjectsTracking<LineaOrizzontaleDelegate>);
+BENCHMARK(BM_CreateObjectsTracking<LineaVerticaleDelegate>);
+BENCHMARK(BM_CreateObjectsTracking<LineaInclinataDelegate>);
+BENCHMARK(BM_CreateObjectsTracking<LineaInclinataAngoloDelegate>);
+
+}  // namespace

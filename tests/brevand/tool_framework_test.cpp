@@ -1,0 +1,457 @@
+// The run of steps every Brevand drawing tool shares: click rules, Option tracking, cursors by
+// anchor code, guides, the marker order of the preview, the commit, the logged lifetime.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "brevand/base_line_markers.h"
+#include "brevand/settings.h"
+#include "brevand/tools/delegates.h"
+#include "brevand/tools/fixed_drag.h"
+#include "host/kit/log.h"
+#include "host/kit/sound.h"
+#include "tests/brevand/tool_run.h"
+
+namespace pdtest {
+namespace {
+
+using Factory = std::function<std::unique_ptr<CPDDrawingToolDelegate>()>;
+
+template <class Delegate>
+Factory make() {
+  return [] { return std::make_unique<Delegate>(); };
+}
+
+struct DrawingTool {
+  int number;
+  const char* className;
+  bool oneClick;
+  Factory factory;
+};
+
+// Tools 02 to 32, as the tool table of the elevation framework lists them.
+const std::vector<DrawingTool> kDrawingTools = {
+    {2, "PuntoDelegate", true, make<PuntoDelegate>()},
+    {3, "LineaOrizzontaleDelegate", false, make<LineaOrizzontaleDelegate>()},
+    {4, "LineaVerticaleDelegate", true, make<LineaVerticaleDelegate>()},
+    {5, "LineaInclinataDelegate", false, make<LineaInclinataDelegate>()},
+    {6, "LineaInclinataAngoloDelegate", false, make<LineaInclinataAngoloDelegate>()},
+    {7, "LineaParallOrizzontaleDelegate", false, make<LineaParallOrizzontaleDelegate>()},
+    {8, "LineaParallVerticaleDelegate", true, make<LineaParallVerticaleDelegate>()},
+    {9, "LineaParallInclinataDelegate", false, make<LineaParallInclinataDelegate>()},
+    {10, "LineaParallInclinataAngoloDelegate", false, make<LineaParallInclinataAngoloDelegate>()},
+    {11, "RettangoloDelegate", false, make<RettangoloDelegate>()},
+    {12, "RettangoloFissoDelegate", true, make<RettangoloFissoDelegate>()},
+    {13, "RettangoloArrotondatoDelegate", false, make<RettangoloArrotondatoDelegate>()},
+    {14, "RettangoloArrotondatoFissoDelegate", true, make<RettangoloArrotondatoFissoDelegate>()},
+    {15, "PoligonoRegolareDelegate", false, make<PoligonoRegolareDelegate>()},
+    {16, "PoligonoRegolareFissoDelegate", true, make<PoligonoRegolareFissoDelegate>()},
+    {17, "CerchioXDiametroDelegate", false, make<CerchioXDiametroDelegate>()},
+    {18, "CerchioXRaggioDelegate", false, make<CerchioXRaggioDelegate>()},
+    {19, "CerchioFissoDelegate", true, make<CerchioFissoDelegate>()},
+    {20, "ArcoCerchioXDiametroDelegate", false, make<ArcoCerchioXDiametroDelegate>()},
+    {21, "ArcoCerchioXRaggioDelegate", false, make<ArcoCerchioXRaggioDelegate>()},
+    {22, "ArcoCerchioFissoDelegate", true, make<ArcoCerchioFissoDelegate>()},
+    {23, "SettoreCircolareDelegate", false, make<SettoreCircolareDelegate>()},
+    {24, "SettoreCircolareFissoDelegate", true, make<SettoreCircolareFissoDelegate>()},
+    {25, "EllisseXDiametroDelegate", false, make<EllisseXDiametroDelegate>()},
+    {26, "EllisseXRaggioDelegate", false, make<EllisseXRaggioDelegate>()},
+    {27, "EllisseFissaDelegate", true, make<EllisseFissaDelegate>()},
+    {28, "ArcoEllisseXDiametroDelegate", false, make<ArcoEllisseXDiametroDelegate>()},
+    {29, "ArcoEllisseXRaggioDelegate", false, make<ArcoEllisseXRaggioDelegate>()},
+    {30, "ArcoEllisseFissaDelegate", true, make<ArcoEllisseFissaDelegate>()},
+    {31, "SettoreEllisseDelegate", false, make<SettoreEllisseDelegate>()},
+    {32, "SettoreEllisseFissaDelegate", true, make<SettoreEllisseFissaDelegate>()},
+};
+
+// The tools whose geometry is built, with the object each commits.
+struct BuiltTool {
+  int number;
+  int objectType;
+};
+const std::vector<BuiltTool> kBuiltTools = {
+    {2, kPointObj}, {3, kLineObj}, {4, kLineObj}, {5, kLineObj}, {6, kLineObj}};
+
+const DrawingTool& drawingTool(int number) {
+  return kDrawingTools.at(static_cast<size_t>(number - 2));
+}
+
+const PDTPoint<double> kP0(100, 50);
+const PDTPoint<double> kP1(120, 150);
+
+void runWhole(ToolRun& run, bool oneClick) {
+  if (oneClick) {
+    run.drag(kP0, kP1);
+  } else {
+    run.twoClicks(kP0, kP1);
+  }
+}
+
+// The first point of a marker's diamond or square, which tells the two markers apart.
+PDTPoint<double> markerCorner(const PDObject& marker) {
+  return (*marker.GroupList())[0].PolygonRef().GetPoint(0);
+}
+
+class ToolFrameworkTest : public ToolTest {};
+
+TEST_F(ToolFrameworkTest, TwoClickToolsAreNotDoneAfterOneClickAndCommitOnlyTheirObject) {
+  for (const BuiltTool& built : kBuiltTools) {
+    const DrawingTool& entry = drawingTool(built.number);
+    if (entry.oneClick) {
+      continue;
+    }
+    ToolRun run(entry.factory());
+    run.driver().click(kP0);
+    run.driver().move(kP1);
+    EXPECT_TRUE(run.driver().running()) << entry.className;
+    EXPECT_FALSE(run.delegate().isDone()) << entry.className;
+    EXPECT_TRUE(run.driver().committed().empty()) << entry.className;
+    run.driver().click(kP1);
+    EXPECT_FALSE(run.driver().running()) << entry.className;
+    ASSERT_EQ(run.driver().committed().size(), 1u) << entry.className;
+    EXPECT_EQ(run.driver().committed()[0].ObjectType(), built.objectType) << entry.className;
+    EXPECT_EQ(run.db().Objects().size(), 1u) << entry.className;
+  }
+}
+
+TEST_F(ToolFrameworkTest, OneClickToolsAreDoneAtTheReleaseWhateverTheDrag) {
+  for (const BuiltTool& built : kBuiltTools) {
+    const DrawingTool& entry = drawingTool(built.number);
+    if (!entry.oneClick) {
+      continue;
+    }
+    ToolRun run(entry.factory());
+    run.driver().press(kP0);
+    run.driver().move(kP1);
+    run.driver().move(PDTPoint<double>(300, 10));
+    EXPECT_TRUE(run.driver().running()) << entry.className;
+    EXPECT_TRUE(run.driver().committed().empty()) << entry.className;
+    run.driver().release(PDTPoint<double>(300, 10));
+    EXPECT_FALSE(run.driver().running()) << entry.className;
+    ASSERT_EQ(run.driver().committed().size(), 1u) << entry.className;
+    EXPECT_EQ(run.driver().committed()[0].ObjectType(), built.objectType) << entry.className;
+  }
+}
+
+TEST_F(ToolFrameworkTest, ThePreviewStartsWithThePlanMarkerThenTheElevationMarker) {
+  SetPiantaBasePt(PDTPoint<double>(40, 30));
+  SetProspettoBasePt(PDTPoint<double>(400, 30));
+  const PDTPoint<double> plan = markerCorner(DrawPiantaBaseLine(nullptr, 1.0, false));
+  const PDTPoint<double> elevation = markerCorner(DrawProspettoBaseLine(nullptr, 1.0, false));
+  for (const DrawingTool& entry : kDrawingTools) {
+    ToolRun run(entry.factory());
+    run.driver().press(kP0);
+    run.driver().move(kP1);
+    const PDObjectList preview = run.driver().lastPreview();
+    ASSERT_GE(preview.size(), 2u) << entry.className;
+    // Tool 10 alone lists its lines first; with no lines built yet its markers lead as well.
+    EXPECT_EQ(preview[0].ObjectType(), kGroupObj) << entry.className;
+    EXPECT_EQ(markerCorner(preview[0]), plan) << entry.className;
+    EXPECT_EQ(markerCorner(preview[1]), elevation) << entry.className;
+  }
+}
+
+TEST_F(ToolFrameworkTest, TheCommittedObjectsHoldNoMarkerAndTheInsertSoundPlaysOnce) {
+  for (const BuiltTool& built : kBuiltTools) {
+    const DrawingTool& entry = drawingTool(built.number);
+    ToolRun run(entry.factory());
+    kit::AudioCapture audio;
+    runWhole(run, entry.oneClick);
+    for (const PDObject& object : run.driver().committed()) {
+      EXPECT_NE(object.ObjectType(), kGroupObj) << entry.className;
+    }
+    EXPECT_EQ(audio.names(), std::vector<std::string>{"Insert Obj Sound"}) << entry.className;
+  }
+}
+
+// Regression: a tool whose geometry is not built commits nothing, and must not sound as if it had.
+TEST_F(ToolFrameworkTest, AToolThatMakesNothingCommitsNothingAndPlaysNoSound) {
+  for (int number : {7, 12, 20, 32}) {
+    const DrawingTool& entry = drawingTool(number);
+    ToolRun run(entry.factory());
+    kit::AudioCapture audio;
+    runWhole(run, entry.oneClick);
+    EXPECT_FALSE(run.driver().running()) << entry.className;
+    EXPECT_TRUE(run.driver().committed().empty()) << entry.className;
+    EXPECT_TRUE(audio.names().empty()) << entry.className;
+  }
+}
+
+struct GuideCase {
+  int number;
+  std::vector<PDTLine<double>> withGuides;
+  std::vector<PDTLine<double>> withoutGuides;
+};
+
+TEST_F(ToolFrameworkTest, GuidesFollowTheSettingAndTheDragGuideShowsAlways) {
+  // Default base lines: the plan base line is horizontal at v 141.73228346456693.
+  const double baseV = 141.73228346456693;
+  const PDTLine<double> fromP0(kP0, PDTPoint<double>(baseV, kP0.h));
+  const PDTLine<double> fromP1(kP1, PDTPoint<double>(baseV, kP1.h));
+  const PDTLine<double> points(kP0, kP1);
+  const PDTLine<double> drag(kP0 * 2.0 - kP1, kP1);
+  const std::vector<GuideCase> cases = {
+      {2, {fromP0}, {}},
+      {3, {fromP1, points}, {}},
+      {4, {fromP0}, {}},
+      {5, {fromP1, points}, {}},
+      {6, {fromP1, points}, {}},
+      {8, {fromP0}, {}},
+      {12, {drag, fromP0}, {drag}},
+      {16, {drag, fromP1, points}, {drag}},
+      {19, {drag, fromP1}, {drag}},
+  };
+  for (bool guides : {true, false}) {
+    SetGuideVisibili(guides);
+    for (const GuideCase& c : cases) {
+      const DrawingTool& entry = drawingTool(c.number);
+      ToolRun run(entry.factory());
+      run.driver().press(kP0);
+      run.driver().move(kP1);
+      std::vector<PDTLine<double>> lines;
+      for (const PDConstructionLine& line : run.driver().constructionLines()) {
+        lines.push_back(line.Line());
+      }
+      EXPECT_EQ(lines, guides ? c.withGuides : c.withoutGuides)
+          << entry.className << " guides " << guides;
+    }
+  }
+}
+
+TEST_F(ToolFrameworkTest, OptionChangesNothingButTheSlopeLine) {
+  SetAngoloLineaInclinataAngolo(0.5);
+  for (const BuiltTool& built : kBuiltTools) {
+    const DrawingTool& entry = drawingTool(built.number);
+    std::vector<PDTLine<double>> lines;
+    std::vector<PDTPoint<double>> points;
+    for (bool option : {false, true}) {
+      kit::setModifierFlags(option ? kit::kOptionKeyMask : 0);
+      ToolRun run(entry.factory());
+      runWhole(run, entry.oneClick);
+      ASSERT_EQ(run.driver().committed().size(), 1u) << entry.className;
+      lines.push_back(run.driver().committed()[0].Line());
+      points.push_back(run.driver().committed()[0].DataPoint());
+    }
+    const bool changes = lines[0] != lines[1] || points[0] != points[1];
+    EXPECT_EQ(changes, built.number == 6) << entry.className;
+  }
+}
+
+struct CursorCase {
+  int number;
+  int code;
+  const char* cursor;  // after cursorUpdate; "host:0" when no cursor was set
+};
+
+TEST_F(ToolFrameworkTest, TheAnchorCodePicksTheCursorAndCodesOutsideTheTableSetNone) {
+  const std::vector<CursorCase> cases = {
+      {12, 0, "RectTopLeftCursor"},
+      {12, 4, "RectMiddleCenterCursor"},
+      {12, 8, "RectBottomRightCursor"},
+      {12, 9, "host:0"},
+      {12, -1, "host:0"},
+      {12, -128, "host:0"},
+      {14, 6, "RectBottomLeftCursor"},
+      {7, 1, "MiddleCursor"},
+      {7, 5, "host:608"},
+      {7, -1, "host:608"},
+      {8, 2, "RightCursor"},
+      {8, 3, "LeftCursor"},
+      {8, -3, "LeftCursor"},
+      {10, 2, "TopCursor"},
+      {15, 11, "PolyRegTopVertex2SX"},
+      {15, 12, "host:0"},
+      {16, 5, "PolyRegBottomVertex1"},
+      {19, 4, "CerchioRightCursor"},
+      {17, 3, "host:0"},
+      {27, 3, "CerchioLeftCursor"},
+      {25, 2, "CerchioTopCursor"},
+      {22, 7, "ArcoFDwBottomCursor"},
+      {20, 4, "host:0"},
+      {23, 1, "SettoreUpTopCursor"},
+      {24, 11, "ArcoFDwBottomCursor"},
+      {32, 12, "host:0"},
+      {31, -1, "host:0"},
+      {3, 0, "host:608"},
+      {11, 0, "host:608"},
+  };
+  for (const CursorCase& c : cases) {
+    const auto code = static_cast<std::int8_t>(c.code);
+    switch (c.number) {
+      case 7:
+        SetAncoraggioLineaParallOrizzontale(code);
+        break;
+      case 8:
+        SetAncoraggioLineaParallVerticale(code);
+        break;
+      case 10:
+        SetAncoraggioLineaParallInclinataAngolo(code);
+        break;
+      case 12:
+        SetAncoraggioRettangoloFisso(code);
+        break;
+      case 14:
+        SetAncoraggioRettangoloArrotondatoFisso(code);
+        break;
+      case 15:
+        SetAncoraggioPoligonoRegolare(code);
+        break;
+      case 16:
+        SetAncoraggioPoligonoRegolareFisso(code);
+        break;
+      case 17:
+        SetAncoraggioCerchioXDiametro(code);
+        break;
+      case 19:
+        SetAncoraggioCerchioFisso(code);
+        break;
+      case 20:
+        SetAncoraggioArcoCerchioXDiametro(code);
+        break;
+      case 22:
+        SetAncoraggioArcoCerchioFisso(code);
+        break;
+      case 23:
+        SetAncoraggioSettoreCircolare(code);
+        break;
+      case 24:
+        SetAncoraggioSettoreCircolareFisso(code);
+        break;
+      case 25:
+        SetAncoraggioEllisseXDiametro(code);
+        break;
+      case 27:
+        SetAncoraggioEllisseFissa(code);
+        break;
+      case 31:
+        SetAncoraggioSettoreEllisse(code);
+        break;
+      case 32:
+        SetAncoraggioSettoreEllisseFissa(code);
+        break;
+      default:
+        break;
+    }
+    auto delegate = drawingTool(c.number).factory();
+    kit::setHostCursor(0);
+    delegate->cursorUpdate();
+    EXPECT_EQ(kit::currentCursorName(), c.cursor) << "tool " << c.number << " code " << c.code;
+  }
+}
+
+TEST_F(ToolFrameworkTest, ADrawingToolShowsItsAnchorCursorWhileItRuns) {
+  SetAncoraggioRettangoloFisso(2);
+  ToolRun run(drawingTool(12).factory());
+  run.driver().press(kP0);
+  kit::setHostCursor(0);
+  run.tool().clearConstructionLines();
+  run.delegate().createObjects(kPDPhaseTracking);
+  EXPECT_EQ(kit::currentCursorName(), "RectTopRightCursor");
+  // Outside the table nothing is set while the tool draws either.
+  SetAncoraggioRettangoloFisso(-5);
+  kit::setHostCursor(0);
+  run.delegate().createObjects(kPDPhaseTracking);
+  EXPECT_EQ(kit::currentCursorName(), "host:0");
+}
+
+TEST_F(ToolFrameworkTest, TheFixedPolygonShowsOnlyItsCentredCursorsWhileItRuns) {
+  ToolRun run(drawingTool(16).factory());
+  run.driver().press(kP0);
+  for (int code : {0, 3, 4, 11}) {
+    SetAncoraggioPoligonoRegolareFisso(static_cast<std::int8_t>(code));
+    kit::setHostCursor(0);
+    run.delegate().createObjects(kPDPhaseTracking);
+    EXPECT_EQ(kit::currentCursorName() == "host:0", code > 3) << "code " << code;
+  }
+}
+
+TEST_F(ToolFrameworkTest, EveryDelegateLogsItsConstructionAndDestructionByName) {
+  for (const DrawingTool& entry : kDrawingTools) {
+    kit::LogCapture log;
+    entry.factory().reset();
+    const std::string name = entry.className;
+    EXPECT_EQ(log.lines(),
+              (std::vector<std::string>{name + "::" + name + "()", name + "::~" + name + "()"}));
+  }
+  kit::LogCapture log;
+  std::make_unique<OriginiDelegate>().reset();
+  std::make_unique<ToolDelegate>().reset();
+  EXPECT_EQ(log.lines(), (std::vector<std::string>{
+                             "OriginiDelegate::OriginiDelegate()",
+                             "OriginiDelegate::~OriginiDelegate()",
+                             "ToolDelegate::ToolDelegate()",
+                             "ToolDelegate::~ToolDelegate()",
+                         }));
+}
+
+TEST_F(ToolFrameworkTest, ThePanelAndThePopoverAreTwoInstancesMadeOnce) {
+  for (int number : {2, 6, 12, 32}) {
+    ToolRun run(drawingTool(number).factory());
+    kit::ViewController* panel = run.delegate().toolSettingsViewController();
+    kit::ViewController* popover = run.delegate().toolSettingsPopoverViewController();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(popover, nullptr);
+    EXPECT_NE(panel, popover);
+    EXPECT_EQ(run.delegate().toolSettingsViewController(), panel);
+    EXPECT_EQ(run.delegate().toolSettingsPopoverViewController(), popover);
+  }
+}
+
+// Regression: a delegate asked for objects before the host gives its tool a drawing must not
+// reach through a null drawing.
+TEST_F(ToolFrameworkTest, WithoutADrawingEveryToolReturnsAnEmptyList) {
+  std::vector<std::unique_ptr<CPDDrawingToolDelegate>> delegates;
+  for (int number : {2, 6, 12, 32}) {
+    delegates.push_back(drawingTool(number).factory());
+  }
+  delegates.push_back(std::make_unique<OriginiDelegate>());
+  for (auto& delegate : delegates) {
+    EXPECT_TRUE(delegate->createObjects(kPDPhaseTracking).empty());  // not even wrapped
+    CPDDrawingTool tool(delegate.get());
+    tool.acquirePoint(kP0);
+    for (PDDrawingPhase phase : {kPDPhaseStart, kPDPhaseTracking, kPDPhaseCommit}) {
+      EXPECT_TRUE(delegate->createObjects(phase).empty());
+    }
+  }
+}
+
+struct DragCase {
+  const char* what;
+  double baseAngle;
+  PDTPoint<double> p1;
+  double c;
+};
+
+TEST(FixedSizeDragTest, TheFactorFollowsTheDragAgainstThePlanBaseLine) {
+  const PDTPoint<double> p0(100, 100);
+  const double sixty = std::acos(0.5);
+  const std::vector<DragCase> cases = {
+      {"no drag", 0.0, p0, 1.0},
+      {"no drag, turned base", 1.0, p0, 1.0},
+      {"along the base line", 0.0, PDTPoint<double>(100, 150), 1.0},
+      {"at 60 degrees", 0.0, PDTPoint<double>(100 + 50 * std::sin(sixty), 100 + 50 * 0.5), 0.5},
+      {"at right angles", 0.0, PDTPoint<double>(150, 100), 0.0},
+      {"against the base line", 0.0, PDTPoint<double>(100, 40), -1.0},
+      {"along a turned base line", std::numbers::pi / 2, PDTPoint<double>(130, 100), 1.0},
+  };
+  for (const DragCase& c : cases) {
+    const FixedDrag drag = FixedSizeDrag(p0, c.p1, c.baseAngle);
+    EXPECT_NEAR(drag.c, c.c, 1e-12) << c.what;
+    if (c.p1 == p0) {
+      EXPECT_EQ(drag.guide, PDTLine<double>(p0, p0)) << c.what;
+      EXPECT_EQ(drag.angle, c.baseAngle) << c.what;
+    } else {
+      EXPECT_EQ(drag.guide, PDTLine<double>(p0 * 2.0 - c.p1, c.p1)) << c.what;
+      EXPECT_NEAR(drag.guide.MidPt().Distance(p0), 0.0, 1e-12) << c.what;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace pdtest

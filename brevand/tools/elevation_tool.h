@@ -58,7 +58,7 @@ class ElevationToolDelegate : public DelegateBase {
   const ToolTraits& traits() const { return traits_; }
 
  protected:
-  ElevationToolDelegate(const ToolTraits& traits);
+  explicit ElevationToolDelegate(const ToolTraits& traits);
 
   // The tool's shape for this call, given `object` (of the tool's type, with the tool's
   // attributes where it takes them): emits what the tool makes. A tool that emits nothing

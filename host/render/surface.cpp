@@ -151,3 +151,12 @@ Raster paintToRaster(const PDTRect<double>& page, double pixelsPerUnit, const Pa
 }
 
 }  // namespace render
+
+#if defined(__SANITIZE_ADDRESS__)
+// Cairo keeps the font faces of the texts it drew in static caches, holding fontconfig patterns
+// that the leak checker cannot trace back to them, so every program that draws a text would be
+// reported at exit. This file is linked wherever the renderer paints, which is where they arise.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n";
+}
+#endif

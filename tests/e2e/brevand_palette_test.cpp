@@ -56,7 +56,8 @@ std::string expectedListing() {
   for (size_t g = 0; g < kGroupSizes.size(); ++g) {
     text += "  group " + std::to_string(g) + "\n";
     for (int i = 0; i < kGroupSizes[g]; ++i, ++tool) {
-      const std::string number = (tool + 1 < 10 ? "0" : "") + std::to_string(tool + 1);
+      std::string number = tool + 1 < 10 ? "0" : "";  // appended: see pdhost_runner.h
+      number += std::to_string(tool + 1);
       text += "    \"" + kNames[tool] + "\" 6F2C1A90-4B7E-4D3A-A001-0000000000" + number +
               " icon found\n";
     }

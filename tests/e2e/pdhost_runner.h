@@ -32,12 +32,21 @@ inline PdhostRun runPdhost(const TempDir& dir, const std::vector<std::string>& a
   const std::filesystem::path out = dir.path() / "pdhost.out";
   const std::filesystem::path err = dir.path() / "pdhost.err";
   const std::filesystem::path log = dir.path() / "pdhost.log";
-  std::string command = "PDHOST_HOME=" + shellQuoted((dir.path() / "home").string()) + " " +
-                        shellQuoted(PD_PDHOST) + " --log " + shellQuoted(log.string());
+  // Built by appending: g++ 12 at -O3 misreads `"literal" + std::string` chains (-Wrestrict).
+  std::string command = "PDHOST_HOME=";
+  const auto word = [&command](const char* separator, const std::string& text) {
+    command += separator;
+    command += shellQuoted(text);
+  };
+  word("", (dir.path() / "home").string());
+  word(" ", PD_PDHOST);
+  word(" --log ", log.string());
   for (const std::string& arg : args) {
-    command += " " + shellQuoted(arg);
+    word(" ", arg);
   }
-  command += " >" + shellQuoted(out.string()) + " 2>" + shellQuoted(err.string()) + " </dev/null";
+  word(" >", out.string());
+  word(" 2>", err.string());
+  command += " </dev/null";
   const int raw = std::system(command.c_str());
   PdhostRun run;
   run.status = raw != -1 && WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

@@ -272,7 +272,8 @@ TEST(UserDefaultsDamage, AnEarlierDamagedCopyIsKept) {
   kit::LogCapture log;
   EXPECT_TRUE(UserDefaults(kSuite).dictionaryRepresentation().empty());
   EXPECT_EQ(pdtest::fileText(first), "older damage");
-  EXPECT_EQ(pdtest::fileText(home.path() / (std::string(kSuite) + ".plist.damaged-2")), "newer damage");
+  EXPECT_EQ(pdtest::fileText(home.path() / (std::string(kSuite) + ".plist.damaged-2")),
+            "newer damage");
 }
 
 TEST(UserDefaultsFolder, TheSeamThenTheEnvironmentChooseTheFolder) {

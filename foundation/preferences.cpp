@@ -11,14 +11,15 @@ bool absent(const kit::UserDefaults& store, std::string_view key) {
 }
 
 // The object getters' shared steps: store the default's form when the key is absent, then read
-// the stored object back through `read`; the default when it does not give the type.
-template <typename T, typename Read>
-T getObject(kit::UserDefaults& store, std::string_view key, const T& value,
-            const kit::Value& stored, Read read) {
-  if (absent(store, key)) {
-    store.setObject(stored, key);
+// the stored object back through `read`; the default when it does not give the type. The form is
+// made only when it is stored: tools read these settings on every mouse move.
+template <typename T, typename Form, typename Read>
+T getObject(kit::UserDefaults& store, std::string_view key, const T& value, Form form, Read read) {
+  std::optional<kit::Value> object = store.objectForKey(key);
+  if (!object) {
+    store.setObject(form(), key);
+    object = store.objectForKey(key);
   }
-  const std::optional<kit::Value> object = store.objectForKey(key);
   if (!object) {
     return value;
   }
@@ -100,37 +101,40 @@ std::string GetStringPrefDefault(kit::UserDefaults& store, std::string_view key,
 
 PDTPoint<double> GetPointPrefDefault(kit::UserDefaults& store, std::string_view key,
                                      const PDTPoint<double>& value) {
-  return getObject(store, key, value, kit::Value(value), [](const kit::Value& object) {
-    return PDTPoint<double>::FromDictionary(object);
-  });
+  return getObject(
+      store, key, value, [&] { return kit::Value(value); },
+      [](const kit::Value& object) { return PDTPoint<double>::FromDictionary(object); });
 }
 
 PDTRect<double> GetRectPrefDefault(kit::UserDefaults& store, std::string_view key,
                                    const PDTRect<double>& value) {
-  return getObject(store, key, value, kit::Value(value), [](const kit::Value& object) {
-    return PDTRect<double>::FromDictionary(object);
-  });
+  return getObject(
+      store, key, value, [&] { return kit::Value(value); },
+      [](const kit::Value& object) { return PDTRect<double>::FromDictionary(object); });
 }
 
 PDColor GetColorPrefDefault(kit::UserDefaults& store, std::string_view key, const PDColor& value) {
-  return getObject(store, key, value, ColorToPreference(value), ColorFromPreference);
+  return getObject(
+      store, key, value, [&] { return ColorToPreference(value); }, ColorFromPreference);
 }
 
 PreferenceFont GetFontPrefDefault(kit::UserDefaults& store, std::string_view key,
                                   const PreferenceFont& value) {
-  return getObject(store, key, value, FontToPreference(value), FontFromPreference);
+  return getObject(
+      store, key, value, [&] { return FontToPreference(value); }, FontFromPreference);
 }
 
 kit::Value::Dictionary GetDictionaryPrefDefault(kit::UserDefaults& store, std::string_view key,
                                                 const kit::Value::Dictionary& value) {
-  return getObject(store, key, value, kit::Value(value),
-                   [](const kit::Value& object) -> std::optional<kit::Value::Dictionary> {
-                     const kit::Value::Dictionary* dictionary = object.dictionary();
-                     if (dictionary == nullptr) {
-                       return std::nullopt;
-                     }
-                     return *dictionary;
-                   });
+  return getObject(
+      store, key, value, [&] { return kit::Value(value); },
+      [](const kit::Value& object) -> std::optional<kit::Value::Dictionary> {
+        const kit::Value::Dictionary* dictionary = object.dictionary();
+        if (dictionary == nullptr) {
+          return std::nullopt;
+        }
+        return *dictionary;
+      });
 }
 
 void SetBooleanPref(kit::UserDefaults& store, std::string_view key, bool value) {

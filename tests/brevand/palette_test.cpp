@@ -27,7 +27,11 @@ bool endsWith(const std::string& text, const std::string& tail) {
 }
 
 std::string twoDigits(int number) {
-  return (number < 10 ? "0" : "") + std::to_string(number);
+  std::string digits = std::to_string(number);
+  if (digits.size() < 2) {
+    digits.insert(digits.begin(), '0');
+  }
+  return digits;
 }
 
 class BrevandPaletteTest : public testing::Test {

@@ -24,9 +24,9 @@ struct LoadedPlugin {
   }
 };
 
-LoadedPlugin open(const std::string& name) {
+LoadedPlugin open(const std::string& bundlePath) {
   LoadedPlugin plugin;
-  plugin.bundle = kit::Bundle::load(std::string(PD_BUNDLES_DIR) + "/" + name + ".bundle");
+  plugin.bundle = kit::Bundle::load(bundlePath);
   if (plugin.bundle != nullptr) {
     plugin.handle = dlopen(plugin.bundle->executablePath().c_str(), RTLD_NOW | RTLD_LOCAL);
   }
@@ -35,8 +35,8 @@ LoadedPlugin open(const std::string& name) {
 
 TEST(BundleSeparationTest, BrevandAndAProbeKeepTheirOwnHandleAndBundle) {
   pdtest::DefaultsHome home;
-  const LoadedPlugin probe = open("ProbeA");
-  const LoadedPlugin brevand = open("Brevand");
+  const LoadedPlugin probe = open(PD_TEST_BUNDLES_DIR "/ProbeA.bundle");
+  const LoadedPlugin brevand = open(PD_BUNDLES_DIR "/Brevand.bundle");
   ASSERT_NE(probe.handle, nullptr) << dlerror();
   ASSERT_NE(brevand.handle, nullptr) << dlerror();
   auto probeInit = probe.entry<XTNLInitializeParamFunction>("XTNLInitializeParam");

@@ -7,8 +7,8 @@
 namespace pdtest {
 namespace {
 
-const std::string kProbeA = std::string(PD_BUNDLES_DIR) + "/ProbeA.bundle";
-const std::string kProbeB = std::string(PD_BUNDLES_DIR) + "/ProbeB.bundle";
+const std::string kProbeA = std::string(PD_TEST_BUNDLES_DIR) + "/ProbeA.bundle";
+const std::string kProbeB = std::string(PD_TEST_BUNDLES_DIR) + "/ProbeB.bundle";
 const std::string kNoVendorName = std::string(PD_TEST_BUNDLES_DIR) + "/ProbeNoVendorName.bundle";
 const std::string kThrowingInit = std::string(PD_TEST_BUNDLES_DIR) + "/ProbeThrowingInit.bundle";
 
@@ -33,8 +33,10 @@ TEST(LoaderTest, LoadsEveryBundleOfTheDefaultFolder) {
   TempDir dir;
   const PdhostRun run = runPdhost(dir, {dir.write("empty.session", "").string()});
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(linesStartingWith(run.log, "ProbeA: value 1").size(), 1u) << run.log;
-  EXPECT_EQ(linesStartingWith(run.log, "ProbeB: value 2").size(), 1u) << run.log;
+  EXPECT_EQ(linesStartingWith(run.log, "pdhost: loaded Brevand ").size(), 1u) << run.log;
+  EXPECT_EQ(linesStartingWith(run.log, "pdhost: loaded OrvaneHub ").size(), 1u) << run.log;
+  // The test bundles live elsewhere: a default run never loads them.
+  EXPECT_TRUE(linesStartingWith(run.log, "ProbeA:").empty()) << run.log;
 }
 
 struct FaultCase {

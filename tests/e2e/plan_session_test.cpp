@@ -16,7 +16,7 @@ TEST(PlanSessionTest, WritesItsPicturesAndListsAsTheFixture) {
   // A second session shares the host's state: it dumps the drawing the plan session made.
   const auto dump = dir.write("dump.session", "dump\nsave plan.txt\n");
   const PdhostRun run =
-      runPdhost(dir, {"--bundle", std::string(PD_BUNDLES_DIR) + "/ProbeA.bundle", "--out",
+      runPdhost(dir, {"--bundle", std::string(PD_TEST_BUNDLES_DIR) + "/ProbeA.bundle", "--out",
                       (dir.path() / "out").string(), kPlanSession, dump.string()});
   ASSERT_EQ(run.status, 0) << run.err;
   const std::string expected = fileText(kExpectedListing);

@@ -8,7 +8,7 @@ namespace pdtest {
 namespace {
 
 // One bundle keeps the runs short; the command needs none.
-const std::string kProbeA = std::string(PD_BUNDLES_DIR) + "/ProbeA.bundle";
+const std::string kProbeA = std::string(PD_TEST_BUNDLES_DIR) + "/ProbeA.bundle";
 
 PdhostRun play(const TempDir& dir, const std::string& script) {
   return runPdhost(dir, {"--bundle", kProbeA, dir.write("prefs.session", script).string()});

@@ -191,7 +191,7 @@ TEST_F(BundleFolder, ADamagedStringTableGivesKeysWithOneLogLine) {
 
 void* openProbe(const char* name) {
   const std::string code =
-      std::string(PD_BUNDLES_DIR) + "/" + name + ".bundle/Contents/Linux/" + name + ".so";
+      std::string(PD_TEST_BUNDLES_DIR) + "/" + name + ".bundle/Contents/Linux/" + name + ".so";
   return dlopen(code.c_str(), RTLD_NOW | RTLD_LOCAL);
 }
 

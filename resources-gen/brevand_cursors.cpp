@@ -1,11 +1,15 @@
 // Draws Brevand's 63 cursor images from one table: a crosshair at the hot spot beside a small
 // outline of the shape, with a dot at the point of the shape that lands on the click.
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <numbers>
 #include <string>
 #include <vector>
 
+#include "brevand/cursor/cursor_table.h"
 #include "pdf_art.h"
 
 namespace {
@@ -42,7 +46,18 @@ struct CursorArt {
   Shape shape;
   double u, v;            // the anchor in the shape's unit square
   double spokeU, spokeV;  // where a line from the anchor points to, for centre anchors
-  double hotX = 5.0, hotY = 10.0;
+};
+
+// The plug-in's own cursor table gives each image's hot spot, so the crosshair drawn here and the
+// hot spot the cursor is made with cannot drift apart.
+struct CursorEntry {
+  const char* image;
+  double hotX, hotY;
+};
+constexpr CursorEntry kCursorTable[] = {
+#define PD_CURSOR_ENTRY(method, Image, hotX, hotY) {#Image, hotX, hotY},
+    BREVAND_CURSORS(PD_CURSOR_ENTRY)
+#undef PD_CURSOR_ENTRY
 };
 
 // Points of the flat hexagon: its height is sqrt(3)/2 of its width, centred in the square.
@@ -51,9 +66,9 @@ constexpr double kHexBottom = 0.933;
 
 // In the order of Brevand's cursor methods; names are the image resource names.
 const std::vector<CursorArt> kCursors = {
-    {"PiantaCursor", Shape::PlanBase, kNone, kNone, kNone, kNone, 7, 7},
-    {"ProspettoCursor", Shape::ElevationBase, kNone, kNone, kNone, kNone, 7, 7},
-    {"DumpCursor", Shape::Drop, kNone, kNone, kNone, kNone, 8, 9},
+    {"PiantaCursor", Shape::PlanBase, kNone, kNone, kNone, kNone},
+    {"ProspettoCursor", Shape::ElevationBase, kNone, kNone, kNone, kNone},
+    {"DumpCursor", Shape::Drop, kNone, kNone, kNone, kNone},
     {"BottomCursor", Shape::HorizontalPair, 0.5, 0.8, kNone, kNone},
     {"MiddleCursor", Shape::HorizontalPair, 0.5, 0.5, kNone, kNone},
     {"TopCursor", Shape::HorizontalPair, 0.5, 0.2, kNone, kNone},
@@ -227,10 +242,41 @@ void baseLineGlyph(cairo_t* cr, Shape shape) {
   art::stroke(cr, kShapeWidth);
 }
 
+const CursorEntry* tableEntry(const char* image) {
+  for (const CursorEntry& entry : kCursorTable) {
+    if (std::strcmp(entry.image, image) == 0) {
+      return &entry;
+    }
+  }
+  return nullptr;
+}
+
+// True when the drawings and the plug-in's table name the same images in the same order; else
+// says which position differs, so that a cursor added to one and not the other stops the build.
+bool matchesCursorTable() {
+  if (kCursors.size() != std::size(kCursorTable)) {
+    std::fprintf(stderr, "brevand_cursors: %zu drawings for %zu cursors\n", kCursors.size(),
+                 std::size(kCursorTable));
+    return false;
+  }
+  for (std::size_t i = 0; i < kCursors.size(); ++i) {
+    if (std::strcmp(kCursors[i].name, kCursorTable[i].image) != 0) {
+      std::fprintf(stderr, "brevand_cursors: position %zu draws %s, the table holds %s\n", i,
+                   kCursors[i].name, kCursorTable[i].image);
+      return false;
+    }
+  }
+  return true;
+}
+
 bool drawCursor(const CursorArt& cursor, const std::filesystem::path& folder) {
+  const CursorEntry* entry = tableEntry(cursor.name);
+  if (entry == nullptr) {
+    return false;
+  }
   art::PdfPage page((folder / (std::string(cursor.name) + ".pdf")).string(), kPage, kPage);
   cairo_t* cr = page.context();
-  art::crosshair(cr, cursor.hotX, cursor.hotY, 2.5, kCrossWidth);
+  art::crosshair(cr, entry->hotX, entry->hotY, 2.5, kCrossWidth);
   if (cursor.u == kNone) {
     baseLineGlyph(cr, cursor.shape);
     return page.finish();
@@ -248,5 +294,8 @@ bool drawCursor(const CursorArt& cursor, const std::filesystem::path& folder) {
 
 // Usage: pd_gen_brevand_cursors FOLDER STAMP (see art::drawEachRow).
 int main(int argc, char** argv) {
+  if (!matchesCursorTable()) {
+    return 1;
+  }
   return art::drawEachRow(argc, argv, kCursors, drawCursor, "cursor images");
 }

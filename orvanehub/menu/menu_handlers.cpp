@@ -35,6 +35,7 @@ void OpenPage(HubSetting page) {
 }  // namespace
 
 const std::uint64_t CheckUpdatesMenuHandler::command = HubCommand(kCheckUpdatesItem);
+// The spacers' item number is the one the suite's palettes use: 100000000000.
 const std::uint64_t SpacerHandler::command = HubCommand(suite::kPaletteItem);
 const std::uint64_t DownloadPageMenuHandler::command = HubCommand(kDownloadPageItem);
 const std::uint64_t ManualPageMenuHandler::command = HubCommand(kManualPageItem);

@@ -2,11 +2,8 @@
 // image that is logged and retried.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,7 +12,7 @@
 #include "host/kit/bundle.h"
 #include "host/kit/cursor.h"
 #include "host/kit/log.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/fresh_process.h"
 
 namespace {
 
@@ -220,6 +217,8 @@ TEST_F(ZentakCursorTest, EachSetterMakesItsMethodsCursorCurrent) {
 TEST_F(ZentakCursorTest, TheEllipseSettersShowTheVeryCircleCursors) {
   SetEllisseTopCursor();
   const kit::Cursor* ellipse = kit::currentCursor();
+  ASSERT_NE(ellipse, nullptr);
+  kit::setHostCursor(608);
   SetCerchioTopCursor();
   EXPECT_EQ(kit::currentCursor(), ellipse);
   EXPECT_EQ(kit::currentCursorName(), "CerchioTopCursor");
@@ -262,9 +261,8 @@ TEST_F(ZentakCursorTest, NewCursorMakesAFreshCursorWithTheHotSpotGiven) {
 }
 
 // The scenarios below need cursor statics nobody has filled and a Brevand bundle whose
-// resources they may change: they run in a fresh copy of this test program (a death test in
-// the "threadsafe" style re-executes it), where a copy of the bundle is the only one registered
-// under Brevand's identifier. Each returns "" or the first thing that went wrong.
+// resources they may change (or none at all): they run in a fresh copy of this test program,
+// where a copy of the bundle, if any, is the only one registered under Brevand's identifier.
 
 // Copies the built bundle's Info.plist and resources into `folder`.
 fs::path copyOfBrevand(const fs::path& folder) {
@@ -276,19 +274,14 @@ fs::path copyOfBrevand(const fs::path& folder) {
   return copy;
 }
 
-#define CHECK_OR_RETURN(condition, what) \
-  if (!(condition)) {                    \
-    return what;                         \
-  }
-
 std::string missingDumpCursor(const fs::path& folder) {
   fs::path copy = copyOfBrevand(folder);
   fs::path image = copy / "Contents/Resources/DumpCursor.pdf";
   fs::path aside = folder / "DumpCursor.pdf";
   fs::rename(image, aside);
   kit::Bundle* bundle = kit::Bundle::load(copy);
-  CHECK_OR_RETURN(bundle && kit::Bundle::withIdentifier("com.zentak.Brevand") == bundle,
-                  "the copy is not the bundle found by identifier");
+  PD_CHECK_OR_RETURN(bundle && kit::Bundle::withIdentifier("com.zentak.Brevand") == bundle,
+                     "the copy is not the bundle found by identifier");
   const std::string line = "Image did not load: " + bundle->resourcePath() + "/DumpCursor.pdf";
 
   SetPiantaCursor();
@@ -296,15 +289,16 @@ std::string missingDumpCursor(const fs::path& folder) {
   kit::LogCapture log;
   for (int call = 1; call <= 2; ++call) {
     SetDumpCursor();
-    CHECK_OR_RETURN(log.count(line) == call, "expected one log line per call: " + line);
-    CHECK_OR_RETURN(kit::currentCursor() == before, "the current cursor changed");
-    CHECK_OR_RETURN(kit::currentCursorName() == "PiantaCursor", "the cursor name changed");
+    PD_CHECK_OR_RETURN(log.count(line) == call, "expected one log line per call: " + line);
+    PD_CHECK_OR_RETURN(kit::currentCursor() == before, "the current cursor changed");
+    PD_CHECK_OR_RETURN(kit::currentCursorName() == "PiantaCursor", "the cursor name changed");
   }
   fs::rename(aside, image);
   SetDumpCursor();
-  CHECK_OR_RETURN(kit::currentCursorName() == "DumpCursor", "the restored image was not retried");
-  CHECK_OR_RETURN(kit::currentCursor() == ZentakCursor::dumpCursor(), "the retry was not kept");
-  CHECK_OR_RETURN(log.lines().size() == 2u, "the successful load logged");
+  PD_CHECK_OR_RETURN(kit::currentCursorName() == "DumpCursor",
+                     "the restored image was not retried");
+  PD_CHECK_OR_RETURN(kit::currentCursor() == ZentakCursor::dumpCursor(), "the retry was not kept");
+  PD_CHECK_OR_RETURN(log.lines().size() == 2u, "the successful load logged");
   return "";
 }
 
@@ -324,53 +318,93 @@ std::string tiffCursors(const fs::path& folder) {
   std::ofstream(resources / "Hand@2X.tiff", std::ios::binary) << tiffOfSize(32);
   std::ofstream(resources / "Plain.tiff", std::ios::binary) << tiffOfSize(16);
   kit::Bundle* bundle = kit::Bundle::load(copy);
-  CHECK_OR_RETURN(bundle && kit::Bundle::withIdentifier("com.zentak.Brevand") == bundle,
-                  "the copy is not the bundle found by identifier");
+  PD_CHECK_OR_RETURN(bundle && kit::Bundle::withIdentifier("com.zentak.Brevand") == bundle,
+                     "the copy is not the bundle found by identifier");
   kit::LogCapture log;
 
   auto hand = NewCursorTIFF("Hand", 2, 3);
-  CHECK_OR_RETURN(hand && hand->image().representations().size() == 2u,
-                  "the double-resolution form was not added");
-  CHECK_OR_RETURN(hand->image().representations()[1].size.width == 32.0, "wrong second form");
-  CHECK_OR_RETURN(hand->hotSpot().x == 2.0 && hand->hotSpot().y == 3.0, "wrong hot spot");
+  PD_CHECK_OR_RETURN(hand && hand->image().representations().size() == 2u,
+                     "the double-resolution form was not added");
+  PD_CHECK_OR_RETURN(hand->image().representations()[1].size.width == 32.0, "wrong second form");
+  PD_CHECK_OR_RETURN(hand->hotSpot().x == 2.0 && hand->hotSpot().y == 3.0, "wrong hot spot");
 
   auto plain = NewCursorTIFF("Plain", 5, 10);
-  CHECK_OR_RETURN(plain && plain->image().representations().size() == 1u,
-                  "a cursor without its double-resolution file was refused");
-  CHECK_OR_RETURN(log.lines().empty(), "a missing double-resolution file was logged");
+  PD_CHECK_OR_RETURN(plain && plain->image().representations().size() == 1u,
+                     "a cursor without its double-resolution file was refused");
+  PD_CHECK_OR_RETURN(log.lines().empty(), "a missing double-resolution file was logged");
 
-  CHECK_OR_RETURN(NewCursorTIFF("Absent", 5, 10) == nullptr, "a missing TIFF made a cursor");
-  CHECK_OR_RETURN(log.lines() == std::vector<std::string>{"Image did not load: " +
-                                                          bundle->resourcePath() + "/Absent.tiff"},
-                  "a missing TIFF was not logged with its path");
+  PD_CHECK_OR_RETURN(NewCursorTIFF("Absent", 5, 10) == nullptr, "a missing TIFF made a cursor");
+  PD_CHECK_OR_RETURN(
+      log.lines() == std::vector<std::string>{"Image did not load: " + bundle->resourcePath() +
+                                              "/Absent.tiff"},
+      "a missing TIFF was not logged with its path");
   return "";
 }
 
-#undef CHECK_OR_RETURN
-
-// Runs `scenario` in the fresh process and ends it: status 0 when it held, else 1 after saying
-// why on stderr, which the death test shows.
-void runAndExit(std::string (*scenario)(const fs::path&)) {
-  std::string failure;
-  {
-    pdtest::TempDir dir;
-    failure = scenario(dir.path());
+// The first call is the only one that reads the image: once made, the cursor no longer needs its
+// file, and nothing is logged however often it is set.
+std::string loadedOnce(const fs::path& folder) {
+  fs::path copy = copyOfBrevand(folder);
+  kit::Bundle* bundle = kit::Bundle::load(copy);
+  PD_CHECK_OR_RETURN(bundle && kit::Bundle::withIdentifier("com.zentak.Brevand") == bundle,
+                     "the copy is not the bundle found by identifier");
+  kit::LogCapture log;
+  kit::setHostCursor(608);
+  SetRectTopLeftCursor();
+  const kit::Cursor* first = kit::currentCursor();
+  PD_CHECK_OR_RETURN(first != nullptr && kit::currentCursorName() == "RectTopLeftCursor",
+                     "the first call did not make the cursor current");
+  PD_CHECK_OR_RETURN(first->image().path() == bundle->resourcePath() + "/RectTopLeftCursor.pdf",
+                     "the cursor was not made from the bundle's image");
+  fs::remove(copy / "Contents/Resources/RectTopLeftCursor.pdf");
+  for (int call = 0; call < 3; ++call) {
+    kit::setHostCursor(608);
+    SetRectTopLeftCursor();
+    PD_CHECK_OR_RETURN(kit::currentCursor() == first, "a later call made another cursor");
   }
-  std::cerr << failure;
-  std::exit(failure.empty() ? 0 : 1);
+  PD_CHECK_OR_RETURN(ZentakCursor::rectTopLeftCursor() == first, "the method lost its cursor");
+  PD_CHECK_OR_RETURN(log.lines().empty(), "a later call read the image again");
+  return "";
 }
 
-class FreshProcessZentakCursorTest : public testing::Test {
- protected:
-  void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
-};
+// Regression: without Brevand's bundle the loader must not fall back to a file of the same name
+// in whatever folder the host runs from.
+std::string noBundle(const fs::path& folder) {
+  fs::copy_file(fs::path(kBrevandBundle) / "Contents/Resources/DumpCursor.pdf",
+                folder / "DumpCursor.pdf");
+  fs::path before = fs::current_path();
+  fs::current_path(folder);
+  kit::LogCapture log;
+  kit::setHostCursor(608);
+  for (int call = 1; call <= 2; ++call) {
+    SetDumpCursor();
+    PD_CHECK_OR_RETURN(log.count("Image did not load: DumpCursor.pdf") == call,
+                       "expected one log line per call naming the file");
+    PD_CHECK_OR_RETURN(kit::currentCursorName() == "host:608", "the cursor changed");
+  }
+  PD_CHECK_OR_RETURN(NewCursor("DumpCursor", 8, 9) == nullptr,
+                     "a cursor was made from the working folder");
+  fs::current_path(before);
+  PD_CHECK_OR_RETURN(log.lines().size() == 3u, "expected exactly one line per attempt");
+  return "";
+}
+
+class FreshProcessZentakCursorTest : public pdtest::FreshProcessTest {};
 
 TEST_F(FreshProcessZentakCursorTest, AMissingImageIsLoggedOnEveryCallLeavesTheCursorAndIsRetried) {
-  EXPECT_EXIT(runAndExit(&missingDumpCursor), testing::ExitedWithCode(0), "");
+  PD_EXPECT_SCENARIO_HOLDS(&missingDumpCursor);
 }
 
 TEST_F(FreshProcessZentakCursorTest, TiffCursorsTakeTheirDoubleResolutionFormWhenThere) {
-  EXPECT_EXIT(runAndExit(&tiffCursors), testing::ExitedWithCode(0), "");
+  PD_EXPECT_SCENARIO_HOLDS(&tiffCursors);
+}
+
+TEST_F(FreshProcessZentakCursorTest, TheFirstCallLoadsTheImageAndNoLaterCallReadsItAgain) {
+  PD_EXPECT_SCENARIO_HOLDS(&loadedOnce);
+}
+
+TEST_F(FreshProcessZentakCursorTest, WithoutTheBundleNothingLoadsAndEachCallLogsTheFileName) {
+  PD_EXPECT_SCENARIO_HOLDS(&noBundle);
 }
 
 }  // namespace

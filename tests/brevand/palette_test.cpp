@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "host/sdk/external.h"
 #include "host/sdk/host_defaults.h"
 #include "tests/support/defaults_home.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -32,6 +34,25 @@ std::string twoDigits(int number) {
     digits.insert(digits.begin(), '0');
   }
   return digits;
+}
+
+// A copy of the built bundle's Info.plist and resources (no code) in `folder`, to be damaged.
+std::filesystem::path copyOfBrevand(const std::filesystem::path& folder) {
+  namespace fs = std::filesystem;
+  const fs::path copy = folder / "Brevand.bundle";
+  fs::create_directories(copy / "Contents");
+  fs::copy_file(fs::path(kBundlePath) / "Contents/Info.plist", copy / "Contents/Info.plist");
+  fs::copy(fs::path(kBundlePath) / "Contents/Resources", copy / "Contents/Resources",
+           fs::copy_options::recursive);
+  return copy;
+}
+
+PDToolAttr withPenWidth(double width) {
+  PDToolAttr attributes;
+  PDAttributeRec record = attributes.Attributes();
+  record.penWidth = width;
+  attributes.SetAttributes(record);
+  return attributes;
 }
 
 class BrevandPaletteTest : public testing::Test {
@@ -170,6 +191,59 @@ TEST_F(BrevandPaletteTest, EveryToolStartsWithTheBundlesAttributesUnlessSaved) {
   const PDToolID eleven(BrevandToolIdentifier(BrevandTools()[10]));
   EXPECT_EQ(PDToolPalette::GetToolByToolID(eleven)->ToolAttributes(),
             ToolAttributesFromData(*resource->find(eleven.UUIDString())->data()));
+}
+
+// The bundle's own resource is what the tools start with: a copy whose resource holds one
+// unnatural entry gives that tool those attributes and every tool without an entry the natural
+// ones.
+TEST_F(BrevandPaletteTest, ToolsStartWithTheEntriesOfTheirOwnBundlesResource) {
+  pdtest::TempDir dir;
+  const std::filesystem::path copy = copyOfBrevand(dir.path());
+  const PDToolID eleven(BrevandToolIdentifier(BrevandTools()[10]));
+  ASSERT_TRUE(kit::writePropertyListFile(
+      copy / "Contents/Resources/default attributes.plist",
+      kit::Value(kit::Value::Dictionary{
+          {eleven.UUIDString(), kit::Value(DataFromToolAttributes(withPenWidth(3)))}}),
+      kit::PropertyListFormat::Xml));
+  kit::Bundle* bundle = kit::Bundle::load(copy);
+  ASSERT_NE(bundle, nullptr);
+
+  initialise(bundle);
+  EXPECT_EQ(PDToolPalette::GetToolByToolID(eleven)->ToolAttributes(), withPenWidth(3));
+  const PDToolID twelve(BrevandToolIdentifier(BrevandTools()[11]));
+  EXPECT_EQ(PDToolPalette::GetToolByToolID(twelve)->ToolAttributes(), PDToolAttr());
+}
+
+// A bundle without its attributes resource and with an icon gone still gives all 32 tools:
+// natural attributes, no icon for that one tool, nothing logged beyond the usual start.
+TEST_F(BrevandPaletteTest, MissingResourcesLeaveNaturalAttributesAndNoIcon) {
+  pdtest::TempDir dir;
+  const std::filesystem::path copy = copyOfBrevand(dir.path());
+  const BrevandTool& circle = BrevandTools()[18];
+  std::filesystem::remove(copy / "Contents/Resources/default attributes.plist");
+  ASSERT_TRUE(
+      std::filesystem::remove(copy / "Contents/Resources" / (std::string(circle.icon) + ".pdf")));
+  kit::Bundle* bundle = kit::Bundle::load(copy);
+  ASSERT_NE(bundle, nullptr);
+
+  kit::LogCapture log;
+  const PDToolPaletteWindow window = initialise(bundle);
+  ASSERT_NE(window.palette, nullptr);
+  int tools = 0;
+  for (const auto& group : window.palette->Groups()) {
+    for (const PDToolPaletteItemRef& item : group) {
+      ++tools;
+      EXPECT_EQ(item->ToolAttributes(), PDToolAttr());
+      const bool isCircle = item->ToolID() == PDToolID(BrevandToolIdentifier(circle));
+      EXPECT_EQ(item->ToolImageURL().empty(), isCircle) << item->Name();
+    }
+  }
+  EXPECT_EQ(tools, 32);
+  for (const std::string& line : log.lines()) {
+    EXPECT_TRUE(line == "Inizializzo Zentak Brevand" ||
+                line.find("Delegate::") != std::string::npos)
+        << line;
+  }
 }
 
 // Regression: a host that gives no bundle made the names empty; they now show as their keys.

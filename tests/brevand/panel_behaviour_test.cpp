@@ -108,6 +108,36 @@ TEST_F(PanelBehaviourTest, SideCountThatIsNotANumberStoresZero) {
   EXPECT_EQ(sides->stringValue(), "0");
 }
 
+// Regression: an infinite or out-of-range side count reached a plain conversion to int
+// (undefined); it saturates at the 32-bit limits, whose low eight bits are then kept.
+TEST_F(PanelBehaviourTest, SideCountBeyondThirtyTwoBitsSaturatesBeforeItsLowByteIsKept) {
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  struct Case {
+    double value;
+    std::int8_t stored;  // low byte of 2147483647 is -1, of -2147483648 is 0
+    std::string shown;   // once editing ends
+  };
+  const Case cases[] = {
+      {kInf, -1, "2147483647"},
+      {-kInf, 0, "-2147483648"},
+      {1e300, -1, "2147483647"},
+      {-1e300, 0, "-2147483648"},
+  };
+  auto panel = PoligonoRegolareViewController::controllerForTool(&tool_);
+  ASSERT_TRUE(panel->show());
+  auto* sides = control(*panel, "sides");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    SetNumLatiPoligonoRegolare(5);
+    sides->setUnitValue(c.value);
+    ASSERT_TRUE(sides->sendAction());
+    EXPECT_EQ(GetNumLatiPoligonoRegolare(), c.stored);
+    kit::NotificationCenter::defaultCenter().post(kit::NSControlTextDidEndEditingNotification,
+                                                  sides);
+    EXPECT_EQ(sides->stringValue(), c.shown);
+  }
+}
+
 TEST_F(PanelBehaviourTest, StoredAnchorCodeSelectsItsItemAndAnUnknownOneSelectsNone) {
   auto panel = RettangoloFissoViewController::controllerForTool(&tool_);
   ASSERT_TRUE(panel->show());

@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "brevand/palette.h"
 #include "brevand/panels/panel_classes.h"
 #include "host/kit/button.h"
+#include "host/kit/log.h"
 #include "host/kit/notification_center.h"
 #include "host/kit/pop_up_button.h"
 #include "tests/brevand/panel_fixture.h"
@@ -378,6 +380,41 @@ TEST_F(PanelsTest, EndOfEditingReformatsEveryFieldAndStoresNothing) {
                                                     field);
       EXPECT_EQ(domain(), before) << f.outlet;
       EXPECT_EQ(field->stringValue(), edited.shown) << f.outlet;
+    }
+  }
+}
+
+// The drawing tool a panel was made for, whichever of the two panel shapes it has.
+CPDDrawingTool* toolOf(kit::ViewController& panel) {
+  if (auto* table = dynamic_cast<BrevandSettingsPanel*>(&panel)) {
+    return table->tool();
+  }
+  auto* origins = dynamic_cast<OriginiViewController*>(&panel);
+  return origins != nullptr ? origins->tool() : nullptr;
+}
+
+// Pins a delegate wired to another tool's panel class, or to a panel made for no tool.
+TEST_F(PanelsTest, EveryPaletteToolsDelegateMakesTwoInstancesOfItsOwnPanelForItsTool) {
+  ASSERT_EQ(BrevandTools().size(), panelCases().size());
+  kit::LogCapture log;  // the delegates' construction lines
+  for (size_t i = 0; i < panelCases().size(); ++i) {
+    const PanelCase& c = panelCases()[i];
+    SCOPED_TRACE(c.className);
+    std::unique_ptr<CPDDrawingToolDelegate> delegate(BrevandTools()[i].makeDelegate());
+    CPDDrawingTool tool(delegate.get());
+    tool.setDB(&db_);
+    kit::ViewController* settings = delegate->toolSettingsViewController();
+    kit::ViewController* popover = delegate->toolSettingsPopoverViewController();
+    ASSERT_NE(settings, nullptr);
+    ASSERT_NE(popover, nullptr);
+    EXPECT_NE(settings, popover);
+    EXPECT_EQ(delegate->toolSettingsViewController(), settings);
+    EXPECT_EQ(delegate->toolSettingsPopoverViewController(), popover);
+    const std::string nib = c.className.substr(0, c.className.size() - strlen("Controller"));
+    for (kit::ViewController* panel : {settings, popover}) {
+      EXPECT_EQ(panel->nibName(), nib);
+      EXPECT_EQ(toolOf(*panel), &tool);
+      EXPECT_TRUE(panel->show());
     }
   }
 }

@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "brevand/settings.h"
+#include "foundation/suite_identity.h"
 #include "tests/support/defaults_home.h"
 
 namespace {
@@ -151,6 +152,27 @@ TEST_F(ProjectionTest, HeightAndAlongTurnWithTheElevationBaseLineAsOneFrame) {
     // height direction rightward.
     expectNear(GetPtOnProspetto(nullptr, p, c.height, c.along),
                {e.v + s + c.along, e.h + c.height});
+  }
+}
+
+// Regression: a base point key holding something other than the host's point dictionary must
+// leave every tool projecting through the default base points, never failing.
+TEST_F(ProjectionTest, DamagedBasePointsProjectThroughTheDefaultBasePoints) {
+  kit::UserDefaults domain(suite::kSharedDefaultsDomain);
+  const PDTPoint<double> p(500, 400);
+  const PDTPoint<double> expected = GetPtOnProspetto(nullptr, p, 30, 5);
+  const kit::Value damaged[] = {
+      kit::Value("141,141"),
+      kit::Value(7.5),
+      kit::Value(kit::Value::Dictionary{{"v", kit::Value(1.0)}}),
+  };
+  for (const char* key : {"ZTK-BV-BasePt", "ZTK-BV-ProspettoPt"}) {
+    for (const kit::Value& value : damaged) {
+      SCOPED_TRACE(testing::Message() << key << " holding " << value.description());
+      ASSERT_TRUE(domain.setObject(value, key));
+      EXPECT_EQ(PuntoSuLineaBase(p), PDTPoint<double>(k50, p.h));
+      EXPECT_EQ(GetPtOnProspetto(nullptr, p, 30, 5), expected);
+    }
   }
 }
 

@@ -393,6 +393,10 @@ TEST_F(SettingsTest, Int8SettingsKeepTheLowEightBitsAsASignedValue) {
       {kit::Value(1e300), -1},
       {kit::Value(-1e300), 0},
       {kit::Value(std::int64_t{1} << 40), -1},
+      // Regression: NaN and the infinities are no integer; they read as 0 and saturate.
+      {kit::Value(std::numeric_limits<double>::quiet_NaN()), 0},
+      {kit::Value(std::numeric_limits<double>::infinity()), -1},
+      {kit::Value(-std::numeric_limits<double>::infinity()), 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.stored.description());
@@ -417,6 +421,8 @@ TEST_F(SettingsTest, IntSettingsTruncateTowardZeroAndSaturate) {
       {kit::Value(std::int64_t{1} << 40), kMax},
       {kit::Value(-(std::int64_t{1} << 40)), kMin},
       {kit::Value(1e300), kMax},
+      {kit::Value(std::numeric_limits<double>::quiet_NaN()), 0},
+      {kit::Value(-std::numeric_limits<double>::infinity()), kMin},
       {kit::Value("abc"), 0},
   };
   for (const auto& c : cases) {

@@ -2,15 +2,19 @@
 // anchor code, guides, the marker order of the preview, the commit, the logged lifetime.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <numbers>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "brevand/base_line_markers.h"
+#include "brevand/cursor/cursor_setters.h"
+#include "brevand/projection.h"
 #include "brevand/settings.h"
 #include "brevand/tools/delegates.h"
 #include "brevand/tools/fixed_drag.h"
@@ -155,6 +159,25 @@ TEST_F(ToolFrameworkTest, ThePreviewStartsWithThePlanMarkerThenTheElevationMarke
     EXPECT_EQ(markerCorner(preview[0]), plan) << entry.className;
     EXPECT_EQ(markerCorner(preview[1]), elevation) << entry.className;
   }
+}
+
+// A delegate keeps no setting of its own: a value written while it tracks (by a panel, or the
+// base lines by the origins tool) shows in the preview at the very next mouse move.
+TEST_F(ToolFrameworkTest, SettingsWrittenWhileAToolTracksShowAtTheNextMove) {
+  ToolRun run(drawingTool(3).factory());
+  run.driver().click(kP0);
+  run.driver().move(kP1);
+  SetQuotaLineaOrizzontale(500);
+  SetProspettoBasePt(PDTPoint<double>(600, 170));
+  SetProspettoBaseAngle(0.3);
+  run.driver().move(kP1);
+  const PDObjectList preview = run.driver().lastPreview();
+  ASSERT_EQ(preview.size(), 3u);
+  EXPECT_EQ(markerCorner(preview[1]), markerCorner(DrawProspettoBaseLine(nullptr, 1.0, false)));
+  expectNear(preview[2].Line().first, GetPtOnProspetto(nullptr, kP0, 500, 0), "first end");
+  expectNear(preview[2].Line().second, GetPtOnProspetto(nullptr, kP1, 500, 0), "second end");
+  EXPECT_NEAR(preview[2].Line().first.Distance(PDTPoint<double>(600, 170)),
+              std::hypot(500.0, kP0.h - 141.73228346456693), 1e-9);
 }
 
 TEST_F(ToolFrameworkTest, TheCommittedObjectsHoldNoMarkerAndTheInsertSoundPlaysOnce) {
@@ -419,6 +442,53 @@ TEST_F(ToolFrameworkTest, WithoutADrawingEveryToolReturnsAnEmptyList) {
       EXPECT_TRUE(delegate->createObjects(phase).empty());
     }
   }
+}
+
+// The cursor images in the cursor viewer's order, as each setter shows them.
+std::vector<std::string> cursorNamesInOrder() {
+  std::vector<std::string> names;
+  for (CursorSetter setter : kCursorSettersInOrder) {
+    kit::setHostCursor(0);
+    setter();
+    names.push_back(kit::currentCursorName());
+  }
+  return names;
+}
+
+TEST_F(ToolFrameworkTest, TheCursorViewerStepsThroughEveryCursorBothWaysAcrossTheWrap) {
+  const std::vector<std::string> names = cursorNamesInOrder();
+  ASSERT_EQ(names.size(), 63u);
+  ASSERT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
+  const long count = static_cast<long>(names.size());
+  // The position shown now; the viewer's counter lives as long as the process.
+  const auto shown = [&names] {
+    return static_cast<long>(std::find(names.begin(), names.end(), kit::currentCursorName()) -
+                             names.begin());
+  };
+  ToolRun run(std::make_unique<ToolDelegate>());
+  run.driver().press(kP0);
+  const long start = shown();
+  ASSERT_LT(start, count);
+  kit::AudioCapture audio;
+  run.driver().move(kP1);
+  EXPECT_EQ(shown(), start);
+  EXPECT_TRUE(run.driver().lastPreview().empty());
+  run.driver().release(kP1);
+  EXPECT_FALSE(run.driver().running());
+  EXPECT_TRUE(run.driver().committed().empty());
+  EXPECT_EQ(shown(), (start + 1) % count);
+  EXPECT_EQ(audio.names(), std::vector<std::string>{"Drop Sound"});
+  // Once round forward, then once round backward with Option: each way crosses 62 | 0.
+  for (long step = 2; step <= count; ++step) {
+    run.drag(kP0, kP1);
+    EXPECT_EQ(shown(), (start + step) % count) << "forward step " << step;
+  }
+  run.driver().flagsChanged(kit::kOptionKeyMask);
+  for (long step = 1; step <= count; ++step) {
+    run.drag(kP0, kP1);
+    EXPECT_EQ(shown(), (start - step + count) % count) << "backward step " << step;
+  }
+  EXPECT_TRUE(run.db().Objects().empty());
 }
 
 struct DragCase {

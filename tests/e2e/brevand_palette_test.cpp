@@ -65,10 +65,11 @@ std::string expectedListing() {
   return text;
 }
 
+// The demo's own session, so that what the demo shows is what is checked here.
 TEST(BrevandPaletteE2E, PdhostListsTheThirtyTwoToolsInNineGroups) {
   TempDir dir;
-  const auto session = dir.write("palette.session", "palette\n");
-  const PdhostRun run = runPdhost(dir, {"--bundle", kBrevand, session.string()});
+  const std::string session = std::string(PD_SOURCE_DIR) + "/examples/palette.session";
+  const PdhostRun run = runPdhost(dir, {"--bundle", kBrevand, session});
   ASSERT_EQ(run.status, 0) << run.err << run.log;
   EXPECT_EQ(run.out, expectedListing());
   EXPECT_EQ(linesStartingWith(run.log, "Inizializzo Zentak Brevand").size(), 1u) << run.log;

@@ -65,4 +65,25 @@ TEST(BundleSeparationTest, BrevandAndAProbeKeepTheirOwnHandleAndBundle) {
             brevand.bundle->localizedString("B&V Origins", "", ""));
 }
 
+// The foundation's statics and functions are each plug-in's own: none of them is exported, so the
+// loader can never bind one plug-in's name to another's copy.
+TEST(BundleSeparationTest, TheFoundationIsHiddenInsideEachPlugin) {
+  pdtest::DefaultsHome home;
+  const char* const plugins[] = {PD_BUNDLES_DIR "/Brevand.bundle",
+                                 PD_TEST_BUNDLES_DIR "/ProbeA.bundle"};
+  // gExternal, XTNLBundle(), its cache xtnlBundle and ZTKLocalizeString(std::string_view) as the
+  // compiler names them.
+  const char* const hidden[] = {
+      "gExternal", "_Z10XTNLBundlev", "_ZZ10XTNLBundlevE10xtnlBundle",
+      "_Z17ZTKLocalizeStringB5cxx11St17basic_string_viewIcSt11char_traitsIcEE"};
+  for (const char* path : plugins) {
+    const LoadedPlugin plugin = open(path);
+    ASSERT_NE(plugin.handle, nullptr) << path << ": " << dlerror();
+    EXPECT_NE(dlsym(plugin.handle, "XTNLInitializeParam"), nullptr) << path;
+    for (const char* name : hidden) {
+      EXPECT_EQ(dlsym(plugin.handle, name), nullptr) << path << " exports " << name;
+    }
+  }
+}
+
 }  // namespace

@@ -29,24 +29,29 @@ class ScopedEnvironment {
 };
 
 TEST(UpdateSessionTest, CheckUpdatesShowsTheUpdateWindowForANewerVersion) {
-  TempDir dir;
-  HttpsServer server(dir.path());
-  server.route("/version.txt", {200, "1.4.0\n", {}, true});
-  const ScopedEnvironment address("ORVANE_VERSION_URL", server.url("/version.txt"));
-  const ScopedEnvironment trust("PDHOST_CA_FILE", server.caFile().string());
-  const auto session = dir.write("check.session", "menu \"Check updates\"\nrun idle 20s\n");
+  // Running the loop until idle, and for a fixed while as a user's script would.
+  for (const char* runLine : {"run idle 20s\n", "run 2s\n"}) {
+    SCOPED_TRACE(runLine);
+    TempDir dir;
+    HttpsServer server(dir.path());
+    server.route("/version.txt", {200, "1.4.0\n", {}, true});
+    const ScopedEnvironment address("ORVANE_VERSION_URL", server.url("/version.txt"));
+    const ScopedEnvironment trust("PDHOST_CA_FILE", server.caFile().string());
+    const auto session =
+        dir.write("check.session", std::string("menu \"Check updates\"\n") + runLine);
 
-  const PdhostRun run = runPdhost(dir, {"--bundle", kHubBundle, session.string()});
+    const PdhostRun run = runPdhost(dir, {"--bundle", kHubBundle, session.string()});
 
-  ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out,
-            "menu \"Check updates\": performed\n"
-            "window \"Orvane Update\" shown: \"A newer version of Orvane is available.\" "
-            "\"Installed version: 1.0.0\\nAvailable version: 1.4.0\"\n");
-  // The launch's automatic check was in flight; the manual one made it report, asking nothing
-  // more of the server.
-  EXPECT_EQ(server.requests().size(), 1u);
-  EXPECT_NE(run.log.find("Orvane: versione 1.0.0, major 1\n"), std::string::npos) << run.log;
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "menu \"Check updates\": performed\n"
+              "window \"Orvane Update\" shown: \"A newer version of Orvane is available.\" "
+              "\"Installed version: 1.0.0\\nAvailable version: 1.4.0\"\n");
+    // The launch's automatic check was in flight; the manual one made it report, asking nothing
+    // more of the server.
+    EXPECT_EQ(server.requests().size(), 1u);
+    EXPECT_NE(run.log.find("Orvane: versione 1.0.0, major 1\n"), std::string::npos) << run.log;
+  }
 }
 
 TEST(UpdateSessionTest, TheExampleSessionOfflineShowsTheMenuAndTheFailedCheck) {

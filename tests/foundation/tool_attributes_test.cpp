@@ -100,7 +100,8 @@ TEST_F(ToolAttributesTest, AMissingOrDamagedResourceGivesNaturalAttributes) {
     }
     kit::LogCapture log;
     EXPECT_EQ(GetMyToolAttributes(PDToolID(kTool)), PDToolAttr()) << c.what;
-    EXPECT_LE(log.lines().size(), 1u) << c.what;
+    // The platform's dictionary reader says nothing about a file it cannot read.
+    EXPECT_TRUE(log.lines().empty()) << c.what;
   }
 }
 

@@ -22,11 +22,8 @@ class UpdateNetworkTest : public HubTest {
     server_.route("/newer", {200, "9.9.9\n", {}, true});
     server_.route("/same", {200, "1.0.0", {}, false});
     server_.route("/empty", {200, "", {}, true});
-    server_.route("/to-http",
-                  {302,
-                   "",
-                   {{"Location", "http://127.0.0.1:" + std::to_string(server_.port()) + "/newer"}},
-                   true});
+    // Followed, this redirect would reach a plain server that offers a newer version.
+    server_.route("/to-http", {302, "", {{"Location", plainServer_.url("/newer")}}, true});
     server_.route("/big",
                   {200, std::string(kit::URLSession::kDefaultMaximumBodySize + 1, '9'), {}, true});
   }
@@ -41,6 +38,7 @@ class UpdateNetworkTest : public HubTest {
   }
 
   pdtest::TempDir dir_;
+  pdtest::PlainHttpServer plainServer_{{200, "9.9.9\n", {}, true}};
   pdtest::HttpsServer server_{dir_.path()};
 };
 
@@ -85,6 +83,7 @@ TEST_F(UpdateNetworkTest, EveryUnreadableAnswerIsReportedAndStoresNoDate) {
     EXPECT_TRUE(windows_.shown().empty());
     EXPECT_FALSE(lastCheck().has_value());
   }
+  EXPECT_TRUE(plainServer_.requests().empty());  // the redirect to plain http was never followed
 }
 
 TEST_F(UpdateNetworkTest, AServerTheCertificateAuthoritiesDoNotTrustIsRefused) {

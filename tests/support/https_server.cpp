@@ -1,4 +1,5 @@
-// The loopback HTTPS test server: certificates made with OpenSSL, sockets, canned answers.
+// The loopback HTTPS test server (certificates made with OpenSSL), its plain HTTP sibling,
+// sockets and canned answers.
 #include "tests/support/https_server.h"
 
 #include <arpa/inet.h>
@@ -160,6 +161,41 @@ bool writeAll(SSL* ssl, const std::string& bytes) {
   return true;
 }
 
+// The whole answer for `canned`, head and body; the connection closes after it.
+std::string replyText(const CannedResponse& canned) {
+  std::string reply =
+      "HTTP/1.1 " + std::to_string(canned.status) + " " + reasonFor(canned.status) + "\r\n";
+  for (const auto& [name, value] : canned.headers) {
+    reply += name + ": " + value + "\r\n";
+  }
+  if (canned.sendLength) {
+    reply += "Content-Length: " + std::to_string(canned.body.size()) + "\r\n";
+  }
+  return reply + "Connection: close\r\n\r\n" + canned.body;
+}
+
+// A write to a client that has gone raises SIGPIPE on the writing thread; blocked there, the
+// write fails with EPIPE instead of ending the test process.
+void blockBrokenPipeSignal() {
+  sigset_t pipe;
+  sigemptyset(&pipe);
+  sigaddset(&pipe, SIGPIPE);
+  pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+}
+
+// The next client of `listener`, its socket bounded, or -1 after a short wait for none.
+int nextClient(int listener) {
+  pollfd waiting{listener, POLLIN, 0};
+  if (poll(&waiting, 1, 50) <= 0) {
+    return -1;
+  }
+  const int client = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+  if (client >= 0) {
+    boundSocket(client);
+  }
+  return client;
+}
+
 }  // namespace
 
 struct HttpsServer::Tls {
@@ -243,24 +279,12 @@ CannedResponse HttpsServer::responseFor(const std::string& target) const {
 }
 
 void HttpsServer::serve() {
-  // A write to a client that has gone raises SIGPIPE on the writing thread; blocked here, the
-  // write fails with EPIPE instead of ending the test process.
-  sigset_t pipe;
-  sigemptyset(&pipe);
-  sigaddset(&pipe, SIGPIPE);
-  pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+  blockBrokenPipeSignal();
   while (!stopping_.load()) {
-    pollfd waiting{listener_, POLLIN, 0};
-    if (poll(&waiting, 1, 50) <= 0) {
-      continue;
+    if (const int client = nextClient(listener_); client >= 0) {
+      answer(client);
+      close(client);
     }
-    const int client = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
-    if (client < 0) {
-      continue;
-    }
-    boundSocket(client);
-    answer(client);
-    close(client);
   }
 }
 
@@ -284,17 +308,64 @@ void HttpsServer::answer(int client) {
     std::lock_guard<std::mutex> lock(mutex_);
     requests_.push_back(std::move(request));
   }
-  std::string reply =
-      "HTTP/1.1 " + std::to_string(canned.status) + " " + reasonFor(canned.status) + "\r\n";
-  for (const auto& [name, value] : canned.headers) {
-    reply += name + ": " + value + "\r\n";
-  }
-  if (canned.sendLength) {
-    reply += "Content-Length: " + std::to_string(canned.body.size()) + "\r\n";
-  }
-  reply += "Connection: close\r\n\r\n" + canned.body;
-  if (writeAll(ssl.get(), reply)) {
+  if (writeAll(ssl.get(), replyText(canned))) {
     SSL_shutdown(ssl.get());
+  }
+}
+
+PlainHttpServer::PlainHttpServer(CannedResponse response) : response_(std::move(response)) {
+  std::tie(listener_, port_) = bindLoopback();
+  require(listen(listener_, 16) == 0, "listen");
+  thread_ = std::thread([this] { serve(); });
+}
+
+PlainHttpServer::~PlainHttpServer() {
+  stopping_.store(true);
+  thread_.join();
+  close(listener_);
+}
+
+std::string PlainHttpServer::url(const std::string& path) const {
+  return "http://127.0.0.1:" + std::to_string(port_) + path;
+}
+
+std::vector<ReceivedRequest> PlainHttpServer::requests() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return requests_;
+}
+
+void PlainHttpServer::serve() {
+  blockBrokenPipeSignal();
+  while (!stopping_.load()) {
+    if (const int client = nextClient(listener_); client >= 0) {
+      answer(client);
+      close(client);
+    }
+  }
+}
+
+void PlainHttpServer::answer(int client) {
+  std::string head;
+  char buffer[4096];
+  while (head.find("\r\n\r\n") == std::string::npos && head.size() < kLongestRequestHead) {
+    const ssize_t received = recv(client, buffer, sizeof buffer, 0);
+    if (received <= 0) {
+      return;
+    }
+    head.append(buffer, static_cast<std::size_t>(received));
+  }
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    requests_.push_back(parseHead(head));
+  }
+  const std::string reply = replyText(response_);
+  std::size_t sent = 0;
+  while (sent < reply.size()) {
+    const ssize_t written = send(client, reply.data() + sent, reply.size() - sent, 0);
+    if (written <= 0) {
+      return;
+    }
+    sent += static_cast<std::size_t>(written);
   }
 }
 

@@ -1,5 +1,6 @@
 // A small HTTPS server on the loopback address for tests of URL loading, with a certificate
-// authority made when the server starts, and loopback ports that refuse or never answer.
+// authority made when the server starts, a plain HTTP server, and loopback ports that refuse or
+// never answer.
 #pragma once
 
 #include <atomic>
@@ -65,6 +66,34 @@ class HttpsServer {
   int port_ = 0;
   mutable std::mutex mutex_;
   std::map<std::string, CannedResponse> routes_;
+  std::vector<ReceivedRequest> requests_;
+  std::atomic<bool> stopping_{false};
+  std::thread thread_;
+};
+
+// Serves one canned response to every request on plain http://127.0.0.1:<port>/, one connection
+// at a time, each closed after its answer: the target of a redirect that must never be followed,
+// which would answer if it were. Socket reads and writes are bounded like the HTTPS server's.
+class PlainHttpServer {
+ public:
+  explicit PlainHttpServer(CannedResponse response);
+  ~PlainHttpServer();
+  PlainHttpServer(const PlainHttpServer&) = delete;
+  PlainHttpServer& operator=(const PlainHttpServer&) = delete;
+
+  int port() const { return port_; }
+  // "http://127.0.0.1:<port><path>".
+  std::string url(const std::string& path) const;
+  std::vector<ReceivedRequest> requests() const;
+
+ private:
+  void serve();
+  void answer(int client);
+
+  CannedResponse response_;
+  int listener_ = -1;
+  int port_ = 0;
+  mutable std::mutex mutex_;
   std::vector<ReceivedRequest> requests_;
   std::atomic<bool> stopping_{false};
   std::thread thread_;

@@ -77,7 +77,7 @@ PDDB* ActiveDrawingWindow();
 void SetActiveDrawingWindow(PDDB* db);
 
 // Designates one object of a drawing's list. It goes invalid when that object leaves the list;
-// `->` on an invalid spec gives a harmless empty object rather than a dangling one.
+// `->` on an invalid handle gives a harmless empty object rather than a dangling one.
 class PDObjectSpec {
  public:
   PDObjectSpec() = default;
@@ -103,8 +103,8 @@ inline constexpr double kPickTolerance = 3.0;
 
 // Finds the topmost object of the drawing under p: within kPickTolerance / zoom of its outline,
 // inside it when it is filled, inside a text's box, or any child of a container so. Fills
-// `spec` and returns true, or resets it and returns false.
-bool PickObject(PDDB* db, const PDTPoint<double>& p, PDObjectSpec& spec);
+// `picked` and returns true, or resets it and returns false.
+bool PickObject(PDDB* db, const PDTPoint<double>& p, PDObjectSpec& picked);
 
 // True when `object` lies under p within `tolerance` (see PickObject).
 bool ObjectHitTest(const PDObject& object, const PDTPoint<double>& p, double tolerance);

@@ -43,8 +43,8 @@ bool ObjectHitTest(const PDObject& object, const PDTPoint<double>& p, double tol
   return solidInside && InsideOutline(outline, p);
 }
 
-bool PickObject(PDDB* db, const PDTPoint<double>& p, PDObjectSpec& spec) {
-  spec.Reset();
+bool PickObject(PDDB* db, const PDTPoint<double>& p, PDObjectSpec& picked) {
+  picked.Reset();
   if (db == nullptr) {
     return false;
   }
@@ -52,7 +52,7 @@ bool PickObject(PDDB* db, const PDTPoint<double>& p, PDObjectSpec& spec) {
   const double tolerance = kPickTolerance / db->Zoom();
   for (size_t i = objects.size(); i-- > 0;) {
     if (ObjectHitTest(objects[i], p, tolerance)) {
-      spec = PDObjectSpec(objects, i);
+      picked = PDObjectSpec(objects, i);
       return true;
     }
   }

@@ -67,8 +67,8 @@ class DrawingPick : public ::testing::Test {
   }
 
   int PickedType(const Pt& p) {
-    PDObjectSpec spec;
-    return PickObject(&db, p, spec) ? spec->ObjectType() : kNoObj;
+    PDObjectSpec picked;
+    return PickObject(&db, p, picked) ? picked->ObjectType() : kNoObj;
   }
 
   PDDB db;
@@ -100,9 +100,9 @@ TEST_F(DrawingPick, TheTopmostObjectWins) {
   cover.SetDataRect(Rc(-10, -10, 110, 10));
   cover.SetFillPattern(kWhitePat());
   db.AddObject(cover);
-  PDObjectSpec spec;
-  ASSERT_TRUE(PickObject(&db, Pt(0, 50), spec));
-  EXPECT_EQ(spec->UnRtRect(), Rc(-10, -10, 110, 10));
+  PDObjectSpec picked;
+  ASSERT_TRUE(PickObject(&db, Pt(0, 50), picked));
+  EXPECT_EQ(picked->UnRtRect(), Rc(-10, -10, 110, 10));
 }
 
 TEST_F(DrawingPick, SpecsFollowTheirObjectAndGoInvalidWhenItLeaves) {

@@ -1,41 +1,18 @@
 // The plan-to-elevation projection with the default settings store, as a tool calls it on every
 // mouse move: four settings read per call.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <string>
 
+#include "bench/support/scratch_folder.h"
 #include "brevand/base_line_markers.h"
 #include "brevand/projection.h"
 #include "host/kit/user_defaults.h"
 
 namespace {
 
-// Points the defaults at a temporary folder for the program's run, never at the user's own.
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "pdbench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) {
-      path_ = pattern;
-    }
-    previous_ = kit::setDefaultsFolder(path_.string());
-  }
-  ~ScratchFolder() {
-    kit::flushAllDefaults();
-    kit::setDefaultsFolder(previous_);
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-
- private:
-  std::filesystem::path path_;
-  std::string previous_;
-};
-
-ScratchFolder& scratch() {
-  static ScratchFolder folder;
+pdbench::ScratchFolder& scratch() {
+  static pdbench::ScratchFolder folder;
   return folder;
 }
 

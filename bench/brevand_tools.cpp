@@ -1,12 +1,12 @@
 // The tools' createObjects while tracking (phase 1), as the host calls it on every mouse move,
 // with the default settings read through the real settings store.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "bench/support/scratch_folder.h"
 #include "brevand/tools/delegates.h"
 #include "host/kit/bundle.h"
 #include "host/kit/log.h"
@@ -16,28 +16,6 @@
 
 namespace {
 
-// Points the defaults at a temporary folder for the program's run, never at the user's own.
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "pdbench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) {
-      path_ = pattern;
-    }
-    previous_ = kit::setDefaultsFolder(path_.string());
-  }
-  ~ScratchFolder() {
-    kit::flushAllDefaults();
-    kit::setDefaultsFolder(previous_);
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-
- private:
-  std::filesystem::path path_;
-  std::string previous_;
-};
-
 // The point tool logs on every call; the figures are of the tool, not of a terminal.
 class DiscardLog final : public kit::LogSink {
  public:
@@ -45,7 +23,7 @@ class DiscardLog final : public kit::LogSink {
 };
 
 void setUp() {
-  static ScratchFolder folder;
+  static pdbench::ScratchFolder folder;
   static DiscardLog discard;
   kit::setLogSink(&discard);
   // Cursors are images of the bundle; without it every cursor call would try the disk and log a

@@ -1,40 +1,17 @@
 // Typed reads of present keys from a user-defaults domain the size of the suite's: the tools make
 // several on every mouse move.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <string>
 
+#include "bench/support/scratch_folder.h"
 #include "host/kit/user_defaults.h"
 
 namespace {
 
-// Points the defaults at a temporary folder for the program's run, never at the user's own.
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "pdbench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) {
-      path_ = pattern;
-    }
-    previous_ = kit::setDefaultsFolder(path_.string());
-  }
-  ~ScratchFolder() {
-    kit::flushAllDefaults();
-    kit::setDefaultsFolder(previous_);
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-
- private:
-  std::filesystem::path path_;
-  std::string previous_;
-};
-
 // About as many keys as Brevand and Ostrana keep together in the shared domain.
 kit::UserDefaults& filledDomain() {
-  static ScratchFolder folder;
+  static pdbench::ScratchFolder folder;
   static kit::UserDefaults* defaults = [] {
     auto* made = new kit::UserDefaults("com.zentak.Orvane");
     for (int i = 0; i < 150; ++i) {

@@ -85,6 +85,7 @@ PDObjectList ElevationToolDelegate::createObjects(PDDrawingPhase phase) {
     frame.anchor = anchorCode();
     showCursor(runCursorOfCode(frame.anchor));
   }
+  shapeBeforeAttributes(frame, object);
   if (traits_.appliesAttributes) {
     ApplyToolAttributesToObject(object);
   }

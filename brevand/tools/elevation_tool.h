@@ -65,6 +65,10 @@ class ElevationToolDelegate : public DelegateBase {
   // commits nothing and plays no sound; that is the default, for tools whose geometry is not
   // built yet.
   virtual void build(const ToolFrame& /*frame*/, PDObject& /*object*/, ToolOutput& /*out*/) {}
+  // Tools that give `object` its shape before it takes the tool attributes (the polygon tools):
+  // called just before the attributes, after the drag guide and the cursor; build() then emits
+  // the shaped object. Default: nothing, the shape comes in build().
+  virtual void shapeBeforeAttributes(const ToolFrame& /*frame*/, PDObject& /*object*/) {}
 
   // Anchored tools: the stored anchor code, read through the traits' getter; 0 for the others.
   std::int8_t anchorCode() const { return traits_.anchor != nullptr ? traits_.anchor() : 0; }

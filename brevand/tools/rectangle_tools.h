@@ -1,57 +1,85 @@
 // Tools 11 to 14: rectangles and rounded rectangles standing in the elevation, sized by two
 // clicks or typed and placed by one of nine anchors.
-//
-// Their geometry is not built yet: each tool already runs the common steps (guides, drag guide,
-// cursor, markers) and commits nothing.
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "brevand/panels/panel_classes.h"
 #include "brevand/tools/elevation_tool.h"
 #include "brevand/tools/with_panels.h"
 
+// One anchor of the fixed-size rectangles: its cursor, and where the anchored point sits on the
+// rectangle, as shares of the rectangle's size. The rectangle's corner K lies `below` times its
+// height under the anchored point and `left` times its (signed) width before it along the
+// elevation base line.
+struct RectAnchorRow {
+  CursorSetter cursor;
+  double below;  // 1 for the top row, 1/2 for the middle row, 0 for the bottom row
+  double left;   // 0 for the left column, 1/2 for the centre column, 1 for the right column
+};
+
 // Tools 12 and 14: codes 0 to 8, top left to bottom right, row by row.
-inline constexpr std::array<AnchorCursorRow, 9> kRectCursors = {{
-    {&SetRectTopLeftCursor},
-    {&SetRectTopCenterCursor},
-    {&SetRectTopRightCursor},
-    {&SetRectMiddleLeftCursor},
-    {&SetRectMiddleCenterCursor},
-    {&SetRectMiddleRightCursor},
-    {&SetRectBottomLeftCursor},
-    {&SetRectBottomCenterCursor},
-    {&SetRectBottomRightCursor},
+inline constexpr std::array<RectAnchorRow, 9> kRectAnchors = {{
+    {&SetRectTopLeftCursor, 1.0, 0.0},
+    {&SetRectTopCenterCursor, 1.0, 0.5},
+    {&SetRectTopRightCursor, 1.0, 1.0},
+    {&SetRectMiddleLeftCursor, 0.5, 0.0},
+    {&SetRectMiddleCenterCursor, 0.5, 0.5},
+    {&SetRectMiddleRightCursor, 0.5, 1.0},
+    {&SetRectBottomLeftCursor, 0.0, 0.0},
+    {&SetRectBottomCenterCursor, 0.0, 0.5},
+    {&SetRectBottomRightCursor, 0.0, 1.0},
 }};
 
-// Tool 11.
+// A code outside the table: no cursor, and the rectangle's bottom left corner on the anchor.
+inline constexpr RectAnchorRow kRectOutsideAnchor = {nullptr, 0.0, 0.0};
+
+// The row of `code`, or kRectOutsideAnchor for a code outside the table.
+const RectAnchorRow& RectAnchor(std::int8_t code);
+
+// Tool 11: a rectangle of typed height on the first click's projection, as wide as the two
+// clicks lie apart in the elevation.
 class RettangoloDelegate final
     : public WithPanels<RettangoloViewController, ElevationToolDelegate> {
  public:
   RettangoloDelegate();
   ~RettangoloDelegate() override;
+
+ private:
+  void build(const ToolFrame& frame, PDObject& object, ToolOutput& out) override;
 };
 
-// Tool 12.
+// Tool 12: a rectangle of typed width and height whose anchor lies on the press's projection;
+// the drag shrinks or flips the width.
 class RettangoloFissoDelegate final
-    : public WithPanels<RettangoloFissoViewController, AnchoredTool<kRectCursors>> {
+    : public WithPanels<RettangoloFissoViewController, AnchoredTool<kRectAnchors>> {
  public:
   RettangoloFissoDelegate();
   ~RettangoloFissoDelegate() override;
+
+ private:
+  void build(const ToolFrame& frame, PDObject& object, ToolOutput& out) override;
 };
 
-// Tool 13.
+// Tool 13: tool 11 with rounded corners.
 class RettangoloArrotondatoDelegate final
     : public WithPanels<RettangoloArrotondatoViewController, ElevationToolDelegate> {
  public:
   RettangoloArrotondatoDelegate();
   ~RettangoloArrotondatoDelegate() override;
+
+ private:
+  void build(const ToolFrame& frame, PDObject& object, ToolOutput& out) override;
 };
 
-// Tool 14.
+// Tool 14: tool 12 with rounded corners.
 class RettangoloArrotondatoFissoDelegate final
-    : public WithPanels<RettangoloArrotondatoFissoViewController, AnchoredTool<kRectCursors>> {
+    : public WithPanels<RettangoloArrotondatoFissoViewController, AnchoredTool<kRectAnchors>> {
  public:
   RettangoloArrotondatoFissoDelegate();
   ~RettangoloArrotondatoFissoDelegate() override;
+
+ private:
+  void build(const ToolFrame& frame, PDObject& object, ToolOutput& out) override;
 };

@@ -1,6 +1,7 @@
-// The sector tools' traits, construction and destruction.
+// The sector tools' traits and their geometry.
 #include "brevand/tools/sector_tools.h"
 
+#include "brevand/projection.h"
 #include "brevand/settings.h"
 
 namespace {
@@ -18,11 +19,52 @@ constexpr ToolTraits kSettoreEllisseFissa = MakeAnchoredToolTraits(
     "SettoreEllisseFissaDelegate", 32, ClickKind::kOneClick, kArcObj, GuideFrom::kP1,
     /*pointGuide=*/false, /*dragGuide=*/true, &GetAncoraggioSettoreEllisseFissa);
 
+// The side angle of the two-click tools: the direction from the first click to the second along
+// the elevation base line, less the plan base angle (not the elevation's), so that on a turned
+// elevation base line the side turns with it.
+double SideAngle(const ToolFrame& frame) {
+  const PDTLine<double> along(GetPtOnProspetto(frame.db, frame.p0, 0.0, 0.0),
+                              GetPtOnProspetto(frame.db, frame.p1, 0.0, 0.0));
+  return along.Angle() - GetPiantaBaseAngle();
+}
+
+// The placement of a two-click tool's code; the side is tested only for a code of the table.
+const SectorPlacement* TwoClickPlacement(const ToolFrame& frame) {
+  const SectorRow* row = AnchorRow(kSectorCursors, frame.anchor);
+  if (row == nullptr) {
+    return nullptr;
+  }
+  return SectorOnPlusSide(SideAngle(frame)) ? &row->plus : &row->minus;
+}
+
+const SectorPlacement* FixedPlacement(const ToolFrame& frame) {
+  const FixedSectorRow* row = AnchorRow(kFixedSectorCursors, frame.anchor);
+  return row != nullptr ? &row->placement : nullptr;
+}
+
+// The quarter arc of `box` placed as `placement` says (a code outside the table: both corners
+// at the pivot, swept from twelve o'clock), turned onto the elevation base line.
+void EmitSector(const ToolFrame& frame, PDObject& arc, const BoxSize& box,
+                const SectorPlacement* placement, ToolOutput& out) {
+  if (placement != nullptr) {
+    SetArcShape(arc, PlaceBox(box, placement->at), placement->startAngle, kSectorSweep);
+  } else {
+    SetArcShape(arc, PivotBox(box), 0.0, kSectorSweep);
+  }
+  TurnOntoElevation(arc, frame.db, box.pivot);
+  out.emit(arc);
+}
+
 }  // namespace
 
 SettoreCircolareDelegate::SettoreCircolareDelegate() : WithPanels(kSettoreCircolare) {}
 SettoreCircolareDelegate::~SettoreCircolareDelegate() {
   logDestruction();
+}
+
+void SettoreCircolareDelegate::build(const ToolFrame& frame, PDObject& object, ToolOutput& out) {
+  const double q = GetQuotaSettoreCircolare() / frame.scale;
+  EmitSector(frame, object, RadiusBox(frame, q), TwoClickPlacement(frame), out);
 }
 
 SettoreCircolareFissoDelegate::SettoreCircolareFissoDelegate()
@@ -31,12 +73,32 @@ SettoreCircolareFissoDelegate::~SettoreCircolareFissoDelegate() {
   logDestruction();
 }
 
+void SettoreCircolareFissoDelegate::build(const ToolFrame& frame, PDObject& object,
+                                          ToolOutput& out) {
+  const double q = GetQuotaSettoreCircolareFisso() / frame.scale;
+  const double diameter = 2.0 * GetRaggioSettoreCircolareFisso() / frame.scale;
+  EmitSector(frame, object, FixedBox(frame, q, diameter, diameter), FixedPlacement(frame), out);
+}
+
 SettoreEllisseDelegate::SettoreEllisseDelegate() : WithPanels(kSettoreEllisse) {}
 SettoreEllisseDelegate::~SettoreEllisseDelegate() {
   logDestruction();
 }
 
+void SettoreEllisseDelegate::build(const ToolFrame& frame, PDObject& object, ToolOutput& out) {
+  const double q = GetQuotaSettoreEllisse() / frame.scale;
+  const double height = GetAltezzaSettoreEllisse() / frame.scale;
+  EmitSector(frame, object, WithHeight(RadiusBox(frame, q), height), TwoClickPlacement(frame), out);
+}
+
 SettoreEllisseFissaDelegate::SettoreEllisseFissaDelegate() : WithPanels(kSettoreEllisseFissa) {}
 SettoreEllisseFissaDelegate::~SettoreEllisseFissaDelegate() {
   logDestruction();
+}
+
+void SettoreEllisseFissaDelegate::build(const ToolFrame& frame, PDObject& object, ToolOutput& out) {
+  const double q = GetQuotaSettoreEllisseFissa() / frame.scale;
+  const double width = 2.0 * GetRaggioOSettoreEllisseFissa() / frame.scale;
+  const double height = 2.0 * GetRaggioVSettoreEllisseFissa() / frame.scale;
+  EmitSector(frame, object, FixedBox(frame, q, width, height), FixedPlacement(frame), out);
 }

@@ -1,38 +1,73 @@
 // Tools 23, 24, 31 and 32: quarter arcs of circles and ellipses standing in the elevation, by
 // two clicks or typed, placed by an anchor.
 //
-// Their geometry is not built yet: each tool already runs the common steps (guides, drag guide,
-// cursor, markers) and commits nothing.
+// Each anchor code's row holds its cursor and its geometry together: where the pivot sits on the
+// box of the whole circle or ellipse, and where the quarter sweep starts.
 #pragma once
 
 #include <array>
 
 #include "brevand/panels/panel_classes.h"
+#include "brevand/tools/box_shape.h"
 #include "brevand/tools/elevation_tool.h"
 #include "brevand/tools/with_panels.h"
 
-// Tools 23 and 31: codes 0 to 3, the same cursor for either side of the clicks.
-inline constexpr std::array<AnchorCursorRow, 4> kSectorCursors = {{
-    {&SetArcoUpBottomCursor},
-    {&SetSettoreUpTopCursor},
-    {&SetSettoreDwTopCursor},
-    {&SetSettoreDwBottomCursor},
+// One placement of a quarter arc: the pivot's place on the box, the start of the sweep (from
+// twelve o'clock, clockwise).
+struct SectorPlacement {
+  BoxAnchor at;
+  double startAngle;
+};
+
+// Tools 23 and 31: one cursor for either side of the clicks; `plus` puts the box on the +h side
+// of the pivot, `minus` is its mirror image about the vertical through the pivot.
+struct SectorRow {
+  CursorSetter cursor;
+  SectorPlacement plus;
+  SectorPlacement minus;
+};
+
+// Tools 24 and 32: one placement per code, no side test.
+struct FixedSectorRow {
+  CursorSetter cursor;
+  SectorPlacement placement;
+};
+
+// The sweep of every sector.
+inline constexpr double kSectorSweep = kArcQuarterTurn;
+
+// Above this side angle the box of a two-click sector lies on the +h side of the pivot.
+inline constexpr double kSectorSideThreshold = 2.4240684055476797e-08;
+
+// The side test of tools 23 and 31. An angle equal to the threshold, or not a number, takes the
+// -h side.
+constexpr bool SectorOnPlusSide(double sideAngle) {
+  return sideAngle > kSectorSideThreshold;
+}
+
+// Tools 23 and 31: codes 0 to 3.
+inline constexpr std::array<SectorRow, 4> kSectorCursors = {{
+    {&SetArcoUpBottomCursor, {{0, 0.5}, kArcThreeQuarterTurn}, {{1, 0.5}, 0.0}},
+    {&SetSettoreUpTopCursor, {{0, 0}, kArcThreeQuarterTurn}, {{1, 0}, 0.0}},
+    {&SetSettoreDwTopCursor, {{0, 0.5}, kArcHalfTurn}, {{1, 0.5}, kArcQuarterTurn}},
+    {&SetSettoreDwBottomCursor, {{0, 1}, kArcHalfTurn}, {{1, 1}, kArcQuarterTurn}},
 }};
 
-// Tools 24 and 32: codes 0 to 11, the fixed-arc cursors; 7 to 11 share one.
-inline constexpr std::array<AnchorCursorRow, 12> kFixedSectorCursors = {{
-    {&SetArcoFUpBottomLeftCursor},
-    {&SetArcoFUpBottomCenterCursor},
-    {&SetArcoFUpBottomRightCursor},
-    {&SetArcoFUpTopCursor},
-    {&SetArcoFDwTopLeftCursor},
-    {&SetArcoFDwTopCenterCursor},
-    {&SetArcoFDwTopRightCursor},
-    {&SetArcoFDwBottomCursor},
-    {&SetArcoFDwBottomCursor},
-    {&SetArcoFDwBottomCursor},
-    {&SetArcoFDwBottomCursor},
-    {&SetArcoFDwBottomCursor},
+// Tools 24 and 32: codes 0 to 3 centre the box on the pivot; 4 to 11 put the pivot at the middle
+// of its top, right, bottom or left edge, two codes each. Codes 7 to 11 share one cursor.
+inline constexpr std::array<FixedSectorRow, 12> kFixedSectorCursors = {{
+    {&SetArcoFUpBottomLeftCursor, {{0.5, 0.5}, kArcThreeQuarterTurn}},
+    {&SetArcoFUpBottomCenterCursor, {{0.5, 0.5}, 0.0}},
+    {&SetArcoFUpBottomRightCursor, {{0.5, 0.5}, kArcQuarterTurn}},
+    {&SetArcoFUpTopCursor, {{0.5, 0.5}, kArcHalfTurn}},
+    {&SetArcoFDwTopLeftCursor, {{0.5, 0}, kArcThreeQuarterTurn}},
+    {&SetArcoFDwTopCenterCursor, {{0.5, 0}, 0.0}},
+    {&SetArcoFDwTopRightCursor, {{1, 0.5}, 0.0}},
+    {&SetArcoFDwBottomCursor, {{1, 0.5}, kArcQuarterTurn}},
+    {&SetArcoFDwBottomCursor, {{0.5, 1}, kArcQuarterTurn}},
+    {&SetArcoFDwBottomCursor, {{0.5, 1}, kArcHalfTurn}},
+    {&SetArcoFDwBottomCursor, {{0, 0.5}, kArcHalfTurn}},
+    {&SetArcoFDwBottomCursor, {{0, 0.5}, kArcThreeQuarterTurn}},
 }};
 
 // Tool 23.
@@ -41,6 +76,9 @@ class SettoreCircolareDelegate final
  public:
   SettoreCircolareDelegate();
   ~SettoreCircolareDelegate() override;
+
+ protected:
+  void build(const ToolFrame& frame, PDObject& object, ToolOutput& out) override;
 };
 
 // Tool 24.
@@ -49,6 +87,9 @@ class SettoreCircolareFissoDelegate final
  public:
   SettoreCircolareFissoDelegate();
   ~SettoreCircolareFissoDelegate() override;
+
+ protected:
+  void build(const ToolFrame& frame, PDObject& object, ToolOutput& out) override;
 };
 
 // Tool 31.
@@ -57,6 +98,9 @@ class SettoreEllisseDelegate final
  public:
   SettoreEllisseDelegate();
   ~SettoreEllisseDelegate() override;
+
+ protected:
+  void build(const ToolFrame& frame, PDObject& object, ToolOutput& out) override;
 };
 
 // Tool 32.
@@ -65,4 +109,7 @@ class SettoreEllisseFissaDelegate final
  public:
   SettoreEllisseFissaDelegate();
   ~SettoreEllisseFissaDelegate() override;
+
+ protected:
+  void build(const ToolFrame& frame, PDObject& object, ToolOutput& out) override;
 };

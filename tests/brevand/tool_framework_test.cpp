@@ -17,6 +17,7 @@
 #include "brevand/projection.h"
 #include "brevand/settings.h"
 #include "brevand/tools/delegates.h"
+#include "brevand/tools/elevation_tool.h"
 #include "brevand/tools/fixed_drag.h"
 #include "host/kit/log.h"
 #include "host/kit/sound.h"
@@ -80,7 +81,9 @@ struct BuiltTool {
   int objectType;
 };
 const std::vector<BuiltTool> kBuiltTools = {
-    {2, kPointObj}, {3, kLineObj}, {4, kLineObj}, {5, kLineObj}, {6, kLineObj}};
+    {2, kPointObj}, {3, kLineObj},  {4, kLineObj},     {5, kLineObj},     {6, kLineObj},
+    {11, kRectObj}, {12, kRectObj}, {13, kRndRectObj}, {14, kRndRectObj},
+};
 
 const DrawingTool& drawingTool(int number) {
   return kDrawingTools.at(static_cast<size_t>(number - 2));
@@ -154,10 +157,11 @@ TEST_F(ToolFrameworkTest, ThePreviewStartsWithThePlanMarkerThenTheElevationMarke
     run.driver().move(kP1);
     const PDObjectList preview = run.driver().lastPreview();
     ASSERT_GE(preview.size(), 2u) << entry.className;
-    // Tool 10 alone lists its lines first; with no lines built yet its markers lead as well.
-    EXPECT_EQ(preview[0].ObjectType(), kGroupObj) << entry.className;
-    EXPECT_EQ(markerCorner(preview[0]), plan) << entry.className;
-    EXPECT_EQ(markerCorner(preview[1]), elevation) << entry.className;
+    // Tool 10 alone lists its lines first, so its markers are the last two.
+    const size_t first = entry.number == 10 ? preview.size() - 2 : 0;
+    EXPECT_EQ(preview[first].ObjectType(), kGroupObj) << entry.className;
+    EXPECT_EQ(markerCorner(preview[first]), plan) << entry.className;
+    EXPECT_EQ(markerCorner(preview[first + 1]), elevation) << entry.className;
   }
 }
 
@@ -193,16 +197,26 @@ TEST_F(ToolFrameworkTest, TheCommittedObjectsHoldNoMarkerAndTheInsertSoundPlaysO
   }
 }
 
+// A tool that runs the common steps but builds nothing, one-click or two-click.
+class NothingBuiltDelegate final : public ElevationToolDelegate {
+ public:
+  explicit NothingBuiltDelegate(ClickKind clicks)
+      : ElevationToolDelegate(MakeToolTraits("NothingBuiltDelegate", 3, clicks, kLineObj,
+                                             GuideFrom::kP1, /*pointGuide=*/true,
+                                             /*dragGuide=*/clicks == ClickKind::kOneClick)) {}
+  ~NothingBuiltDelegate() override { logDestruction(); }
+};
+
 // Regression: a tool whose geometry is not built commits nothing, and must not sound as if it had.
 TEST_F(ToolFrameworkTest, AToolThatMakesNothingCommitsNothingAndPlaysNoSound) {
-  for (int number : {7, 12, 20, 32}) {
-    const DrawingTool& entry = drawingTool(number);
-    ToolRun run(entry.factory());
+  for (bool oneClick : {false, true}) {
+    ToolRun run(std::make_unique<NothingBuiltDelegate>(oneClick ? ClickKind::kOneClick
+                                                                : ClickKind::kTwoClick));
     kit::AudioCapture audio;
-    runWhole(run, entry.oneClick);
-    EXPECT_FALSE(run.driver().running()) << entry.className;
-    EXPECT_TRUE(run.driver().committed().empty()) << entry.className;
-    EXPECT_TRUE(audio.names().empty()) << entry.className;
+    runWhole(run, oneClick);
+    EXPECT_FALSE(run.driver().running()) << "one click " << oneClick;
+    EXPECT_TRUE(run.driver().committed().empty()) << "one click " << oneClick;
+    EXPECT_TRUE(audio.names().empty()) << "one click " << oneClick;
   }
 }
 

@@ -84,11 +84,11 @@ class ArcToolsTest : public ToolTest {
   }
 
   // Runs tool `number` with anchor `code` from kP0 to p1 and returns its one committed arc.
-  PDObject commit(int number, std::int8_t code, const PDTPoint<double>& p1) {
+  PDObject commit(int number, std::int8_t code, const PDTPoint<double>& p1, double scale = 1.0) {
     const ArcTool& tool = arcTool(number);
     tool.setAnchor(code);
     kit::setHostCursor(0);
-    ToolRun run(tool.make());
+    ToolRun run(tool.make(), scale);
     if (tool.oneClick) {
       run.drag(kP0, p1);
     } else {
@@ -179,6 +179,43 @@ TEST_F(ArcToolsTest, DegenerateSizesStillCommitAnArc) {
   SetAltezzaArcoEllisseXDiametro(0);
   expectArc(commit(28, 1, kAlong), {"28 with height 0: a flat arc", 28, 1, kAlong,
                                     Box(kV, 100, kV, 200), kUpper, "ArcoUpTopCursor"});
+  SetAltezzaArcoEllisseXRaggio(0);
+  expectArc(commit(29, 0, kAlong), {"29 with height 0: a flat arc", 29, 0, kAlong,
+                                    Box(kV, 0, kV, 200), kUpper, "ArcoUpBottomCursor"});
+}
+
+// Regression: a tool that forgot to divide one of its lengths (the quota or a typed size) by the
+// scale would stand or size its arc 50 times too large at 1:50.
+TEST_F(ArcToolsTest, EveryToolDividesItsQuotaAndTypedSizesByTheScale) {
+  // The settings of SetUp, fifty times over: at 1:50 each tool draws what it draws at 1:1.
+  SetQuotaArcoCerchioXDiametro(1000);
+  SetQuotaArcoCerchioXRaggio(1000);
+  SetQuotaArcoCerchioFisso(1000);
+  SetDiametroArcoCerchioFisso(4000);
+  SetQuotaArcoEllisseXDiametro(1000);
+  SetAltezzaArcoEllisseXDiametro(3500);
+  SetQuotaArcoEllisseXRaggio(1000);
+  SetAltezzaArcoEllisseXRaggio(3500);
+  SetQuotaArcoEllisseFissa(1000);
+  SetDiametroOArcoEllisseFissa(6000);
+  SetDiametroVArcoEllisseFissa(3000);
+  const std::vector<ArcCase> cases = {
+      {"20 code 0, along: only the quota scales", 20, 0, kAlong, Box(kV - 50, 100, kV + 50, 200),
+       kUpper, "ArcoUpBottomCursor"},
+      {"21 code 0, along", 21, 0, kAlong, Box(kV - 100, 0, kV + 100, 200), kUpper,
+       "ArcoUpBottomCursor"},
+      {"22 code 1, empty drag: the diameter scales", 22, 1, kP0, Box(kV - 40, 60, kV + 40, 140),
+       kUpper, "ArcoFUpBottomCenterCursor"},
+      {"28 code 3, along: the height scales", 28, 3, kAlong, Box(kV - 35, 100, kV + 35, 200),
+       kLower, "ArcoDwBottomCursor"},
+      {"29 code 2, at 60 degrees", 29, 2, kSixty, Box(kV - 70, 50, kV, 150), kLower,
+       "ArcoDwTopCursor"},
+      {"30 code 5, empty drag: both diameters scale", 30, 5, kP0, Box(kV - 30, 40, kV + 30, 160),
+       kLower, "ArcoFDwTopCenterCursor"},
+  };
+  for (const ArcCase& c : cases) {
+    expectArc(commit(c.tool, static_cast<std::int8_t>(c.code), c.p1, 50), c);
+  }
 }
 
 TEST_F(ArcToolsTest, ACodeOutsideTheTableSetsNoCursorAndCommitsAnArcOnThePivotFromTwelve) {

@@ -154,6 +154,40 @@ TEST_F(OvalToolsTest, TheTypedSizesAreRealLengthsDividedByTheScale) {
   expectBoxNear(oval.DataRect(), Box(v - 25, 50, v + 25, 150), "27 at 1:50");
 }
 
+// Regression: a tool that forgot to divide one of its lengths (the quota or a typed size) by the
+// scale would stand or size its oval 50 times too large at 1:50.
+TEST_F(OvalToolsTest, EveryToolDividesItsQuotaAndTypedSizesByTheScale) {
+  // The settings of SetUp, fifty times over: at 1:50 each tool draws what it draws at 1:1.
+  SetQuotaCerchioXDiametro(1000);
+  SetQuotaCerchioXRaggio(1000);
+  SetQuotaCerchioFisso(1000);
+  SetDiametroCerchioFisso(4000);
+  SetQuotaEllisseXDiametro(1000);
+  SetAltezzaEllisseXDiametro(3500);
+  SetQuotaEllisseXRaggio(1000);
+  SetAltezzaEllisseXRaggio(3500);
+  SetQuotaEllisseFissa(1000);
+  SetDiametroOEllisseFissa(6000);
+  SetDiametroVEllisseFissa(3000);
+  const std::vector<OvalCase> cases = {
+      {"17 centre, along: only the quota scales", 17, 1, kAlong, Box(kV - 50, 100, kV + 50, 200),
+       "CerchioCenterCursor"},
+      {"18 centre, along", 18, 1, kAlong, Box(kV - 100, 0, kV + 100, 200), "CerchioCenterCursor"},
+      {"19 centre, empty drag: the diameter scales", 19, 1, kP0, Box(kV - 40, 60, kV + 40, 140),
+       "CerchioCenterCursor"},
+      {"25 centre, along: the height scales", 25, 1, kAlong, Box(kV - 35, 100, kV + 35, 200),
+       "CerchioCenterCursor"},
+      {"26 bottom, at 60 degrees", 26, 0, kSixty, Box(kV - 70, 50, kV, 150), "CerchioBottomCursor"},
+      {"27 centre, empty drag: both diameters scale", 27, 1, kP0, Box(kV - 30, 40, kV + 30, 160),
+       "CerchioCenterCursor"},
+  };
+  for (const OvalCase& c : cases) {
+    const PDObject oval = commit(c.tool, static_cast<std::int8_t>(c.code), c.p1, 50);
+    expectBoxNear(oval.DataRect(), c.box, c.what);
+    EXPECT_EQ(kit::currentCursorName(), c.cursor) << c.what;
+  }
+}
+
 TEST_F(OvalToolsTest, ClicksOnOnePointStillCommitAnOvalOfNoWidth) {
   const std::vector<OvalCase> cases = {
       {"17: no size at all", 17, 1, kP0, Box(kV, 100, kV, 100), "CerchioCenterCursor"},

@@ -258,6 +258,48 @@ TEST_F(PolygonToolsTest, TheFixedPolygonStandsOnOrHangsFromTheHeightAsTheTwoClic
   }
 }
 
+struct CursorCase {
+  int code;
+  const char* cursor;
+};
+
+// Pins the code-to-cursor table of both polygon tools: a swapped pair (the right and left forms
+// of a code) would show the wrong anchor. The fixed tool shows only the centred ones while it
+// draws; cursorUpdate, which the host calls after each event, shows all twelve.
+TEST_F(PolygonToolsTest, EachCodeShowsItsOwnCursor) {
+  const std::vector<CursorCase> cases = {
+      {0, "PolyRegCentroBottomLato"}, {1, "PolyRegCentroTopLato"}, {2, "PolyRegCentroVertexDX"},
+      {3, "PolyRegCentroVertexSX"},   {4, "PolyRegBottomLato"},    {5, "PolyRegBottomVertex1"},
+      {6, "PolyRegTopLato"},          {7, "PolyRegTopVertex1"},    {8, "PolyRegBottomVertex2DX"},
+      {9, "PolyRegBottomVertex2SX"},  {10, "PolyRegTopVertex2DX"}, {11, "PolyRegTopVertex2SX"},
+  };
+  for (const CursorCase& c : cases) {
+    const auto code = static_cast<std::int8_t>(c.code);
+    SetAncoraggioPoligonoRegolare(code);
+    SetAncoraggioPoligonoRegolareFisso(code);
+    const std::string what = "code " + std::to_string(c.code);
+
+    ToolRun twoClick(std::make_unique<PoligonoRegolareDelegate>());
+    kit::setHostCursor(0);
+    twoClick.delegate().cursorUpdate();
+    EXPECT_EQ(kit::currentCursorName(), c.cursor) << what << ", two-click, cursorUpdate";
+    twoClick.driver().click(PDTPoint<double>(100, 100));
+    kit::setHostCursor(0);
+    twoClick.delegate().createObjects(kPDPhaseTracking);
+    EXPECT_EQ(kit::currentCursorName(), c.cursor) << what << ", two-click, tracking";
+
+    ToolRun fixed(std::make_unique<PoligonoRegolareFissoDelegate>());
+    kit::setHostCursor(0);
+    fixed.delegate().cursorUpdate();
+    EXPECT_EQ(kit::currentCursorName(), c.cursor) << what << ", fixed, cursorUpdate";
+    fixed.driver().press(PDTPoint<double>(100, 100));
+    kit::setHostCursor(0);
+    fixed.delegate().createObjects(kPDPhaseTracking);
+    EXPECT_EQ(kit::currentCursorName(), c.code < 4 ? c.cursor : "host:0")
+        << what << ", fixed, tracking";
+  }
+}
+
 struct FewSidesCase {
   int sides;
   int code;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -257,6 +258,52 @@ TEST_F(SectorToolsTest, TheSideTestTakesThePlusSideOnlyAboveItsThreshold) {
     const PDObject arc =
         commit(kTool23, PDTPoint<double>(100, 200), PDTPoint<double>(100, c.secondH));
     EXPECT_EQ(arc.StartAngle(), c.plusSide ? 3 * kPi / 2 : 0.0) << c.what;
+  }
+}
+
+// The side test on its own, for the angles no pair of clicks gives exactly: one that is not a
+// number must take the -h side like any angle at or below the threshold.
+TEST(SectorSideTest, OnlyAnAngleAboveTheThresholdTakesThePlusSide) {
+  const struct {
+    double d;
+    bool plus;
+  } cases[] = {
+      {0.0, false}, {kThreshold, false}, {std::nextafter(kThreshold, 1.0), true},
+      {kPi, true},  {-kPi, false},       {std::numeric_limits<double>::quiet_NaN(), false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(SectorOnPlusSide(c.d), c.plus) << c.d;
+  }
+}
+
+// Regression: a tool that forgot to divide its quota or a typed size by the scale would stand or
+// size its quarter arc 50 times too large at 1:50.
+TEST_F(SectorToolsTest, EveryToolDividesItsQuotaAndTypedSizesByTheScale) {
+  SetQuotaSettoreCircolare(1000);
+  SetQuotaSettoreCircolareFisso(1000);
+  SetRaggioSettoreCircolareFisso(2000);
+  SetQuotaSettoreEllisse(1000);
+  SetAltezzaSettoreEllisse(3000);
+  SetQuotaSettoreEllisseFissa(1000);
+  SetRaggioOSettoreEllisseFissa(1500);
+  SetRaggioVSettoreEllisseFissa(1000);
+  const PDTPoint<double> p0(100, 200);
+  const PDTPoint<double> k(kElevationV - 20, 200);
+  struct ScaleCase {
+    const Tool* tool;
+    PDTPoint<double> p1;
+    Box box;  // code 0; the two-click tools' second click forward, on the -h side
+  };
+  const std::vector<ScaleCase> cases = {
+      {&kTool23, PDTPoint<double>(100, 260), {-120, -60, 0, 60}},
+      {&kTool31, PDTPoint<double>(100, 260), {-120, -30, 0, 30}},
+      {&kTool24, p0, {-40, -40, 40, 40}},
+      {&kTool32, p0, {-30, -20, 30, 20}},
+  };
+  for (const ScaleCase& c : cases) {
+    c.tool->setAnchor(0);
+    const PDObject arc = commit(*c.tool, p0, c.p1, 50);
+    expectBox(arc, k, c.box, "tool " + std::to_string(c.tool->number));
   }
 }
 

@@ -82,7 +82,11 @@ struct BuiltTool {
 };
 const std::vector<BuiltTool> kBuiltTools = {
     {2, kPointObj}, {3, kLineObj},  {4, kLineObj},     {5, kLineObj},     {6, kLineObj},
-    {11, kRectObj}, {12, kRectObj}, {13, kRndRectObj}, {14, kRndRectObj},
+    {11, kRectObj}, {12, kRectObj}, {13, kRndRectObj}, {14, kRndRectObj}, {15, kPolyObj},
+    {16, kPolyObj}, {17, kOvalObj}, {18, kOvalObj},    {19, kOvalObj},    {20, kArcObj},
+    {21, kArcObj},  {22, kArcObj},  {23, kArcObj},     {24, kArcObj},     {25, kOvalObj},
+    {26, kOvalObj}, {27, kOvalObj}, {28, kArcObj},     {29, kArcObj},     {30, kArcObj},
+    {31, kArcObj},  {32, kArcObj},
 };
 
 const DrawingTool& drawingTool(int number) {

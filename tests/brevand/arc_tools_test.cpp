@@ -20,17 +20,7 @@
 namespace pdtest {
 namespace {
 
-struct ArcTool {
-  int number;
-  std::function<std::unique_ptr<CPDDrawingToolDelegate>()> make;
-  bool oneClick;
-  void (*setAnchor)(std::int8_t);
-};
-
-template <class Delegate>
-std::unique_ptr<CPDDrawingToolDelegate> create() {
-  return std::make_unique<Delegate>();
-}
+using ArcTool = ShapeTool;
 
 const std::vector<ArcTool> kArcTools = {
     {20, create<ArcoCerchioXDiametroDelegate>, false, &SetAncoraggioArcoCerchioXDiametro},

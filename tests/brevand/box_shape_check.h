@@ -1,21 +1,21 @@
-// Checks shared by the oval and half-arc tool tests: the default elevation height, literal
-// rectangles, the base lines written out independently, and where an anchored point of a turned
-// box lies.
+// Checks shared by the oval and half-arc tool tests: literal rectangles, where an anchored point
+// of a turned box lies, and the rows of their tool tables.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <functional>
+#include <memory>
 
 #include "brevand/settings.h"
 #include "host/sdk/geometry.h"
 #include "host/sdk/object.h"
+#include "tests/brevand/base_lines.h"
 #include "tests/brevand/tool_run.h"
 
 namespace pdtest {
-
-// The default elevation base line's v: the height 0 of the elevation.
-inline constexpr double kElevationV = 283.46456692913387;
 
 // A rectangle written top, left, bottom, right, as the tables read.
 inline PDTRect<double> Box(double top, double left, double bottom, double right) {
@@ -30,29 +30,6 @@ inline void expectBoxNear(const PDTRect<double>& actual, const PDTRect<double>& 
   EXPECT_NEAR(actual.right, expected.right, kTolerance) << what << ": " << actual;
 }
 
-// The two base lines, and the unfolding of a plan point written out from them: the signed
-// distance of its foot along the plan base line, carried from the elevation base point and
-// raised at right angles to the elevation base line.
-struct BaseLines {
-  PDTPoint<double> plan;
-  double planAngle;
-  PDTPoint<double> elevation;
-  double elevationAngle;
-
-  PDTPoint<double> proj(const PDTPoint<double>& p, double height) const {
-    const double s = (p.h - plan.h) * std::cos(planAngle) + (p.v - plan.v) * std::sin(planAngle);
-    const double c = std::cos(elevationAngle);
-    const double n = std::sin(elevationAngle);
-    return PDTPoint<double>(elevation.v + s * n - height * c, elevation.h + s * c + height * n);
-  }
-  void store() const {
-    SetPiantaBasePt(plan);
-    SetPiantaBaseAngle(planAngle);
-    SetProspettoBasePt(elevation);
-    SetProspettoBaseAngle(elevationAngle);
-  }
-};
-
 // The point of a turned shape that lies at fractions (fh, fv) of its unrotated box, measured from
 // its left and top edges: the box's middle plus the offset from the middle, turned with the shape
 // (clockwise on screen).
@@ -65,5 +42,19 @@ inline PDTPoint<double> PointOfTurnedBox(const PDObject& shape, double fh, doubl
   const PDTPoint<double> mid = box.MidPt();
   return PDTPoint<double>(mid.v + dh * s + dv * c, mid.h + dh * c - dv * s);
 }
+
+template <class Delegate>
+std::unique_ptr<CPDDrawingToolDelegate> create() {
+  return std::make_unique<Delegate>();
+}
+
+// A row of a box-shaped tool table: the tool's number, its delegate, whether it is drawn with one
+// drag, and the setter of its anchor code.
+struct ShapeTool {
+  int number;
+  std::function<std::unique_ptr<CPDDrawingToolDelegate>()> make;
+  bool oneClick;
+  void (*setAnchor)(std::int8_t);
+};
 
 }  // namespace pdtest

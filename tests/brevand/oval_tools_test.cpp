@@ -20,17 +20,7 @@
 namespace pdtest {
 namespace {
 
-struct OvalTool {
-  int number;
-  std::function<std::unique_ptr<CPDDrawingToolDelegate>()> make;
-  bool oneClick;
-  void (*setAnchor)(std::int8_t);
-};
-
-template <class Delegate>
-std::unique_ptr<CPDDrawingToolDelegate> create() {
-  return std::make_unique<Delegate>();
-}
+using OvalTool = ShapeTool;
 
 const std::vector<OvalTool> kOvalTools = {
     {17, create<CerchioXDiametroDelegate>, false, &SetAncoraggioCerchioXDiametro},

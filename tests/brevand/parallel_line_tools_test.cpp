@@ -13,41 +13,15 @@
 #include "brevand/settings.h"
 #include "brevand/tools/parallel_line_tools.h"
 #include "host/kit/sound.h"
+#include "tests/brevand/base_lines.h"
 #include "tests/brevand/tool_run.h"
 
 namespace pdtest {
 namespace {
 
-constexpr double kElevationV = 283.46456692913387;  // the default elevation base line's v
-constexpr double kOneMetre = 2834.6456692913384;
 constexpr double kScale = 50;
 
-// The unfolding written out independently of the plug-in: the signed distance of p's foot along
-// the plan base line, carried from the elevation base point, moved `along` the elevation base
-// line and raised at right angles to it.
-struct BaseLines {
-  PDTPoint<double> plan;
-  double planAngle;
-  PDTPoint<double> elevation;
-  double elevationAngle;
-
-  PDTPoint<double> proj(const PDTPoint<double>& p, double height, double along = 0) const {
-    const double s =
-        (p.h - plan.h) * std::cos(planAngle) + (p.v - plan.v) * std::sin(planAngle) + along;
-    const double c = std::cos(elevationAngle);
-    const double n = std::sin(elevationAngle);
-    return PDTPoint<double>(elevation.v + s * n - height * c, elevation.h + s * c + height * n);
-  }
-  void store() const {
-    SetPiantaBasePt(plan);
-    SetPiantaBaseAngle(planAngle);
-    SetProspettoBasePt(elevation);
-    SetProspettoBaseAngle(elevationAngle);
-  }
-};
-
-const BaseLines kDefault{PDTPoint<double>(141.73228346456693, 141.73228346456693), 0.0,
-                         PDTPoint<double>(kElevationV, 141.73228346456693), 0.0};
+const BaseLines& kDefault = kDefaultBaseLines;
 const BaseLines kTurned{PDTPoint<double>(50, 60), std::numbers::pi / 3, PDTPoint<double>(500, 80),
                         std::numbers::pi / 2};
 

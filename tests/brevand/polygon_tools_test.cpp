@@ -14,41 +14,15 @@
 #include "brevand/tools/polygon_tools.h"
 #include "host/kit/cursor.h"
 #include "host/kit/sound.h"
+#include "tests/brevand/base_lines.h"
 #include "tests/brevand/tool_run.h"
 
 namespace pdtest {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-constexpr double kElevationV = 283.46456692913387;  // the default elevation base line's v
 
-// The two base lines, and the unfolding written out independently of the plug-in: a plan point's
-// signed distance s along the plan base line, and the elevation point at (s, height) in the frame
-// of the elevation base line (along it, and up at right angles to it).
-struct BaseLines {
-  PDTPoint<double> plan;
-  double planAngle;
-  PDTPoint<double> elevation;
-  double elevationAngle;
-
-  double along(const PDTPoint<double>& p) const {
-    return (p.h - plan.h) * std::cos(planAngle) + (p.v - plan.v) * std::sin(planAngle);
-  }
-  PDTPoint<double> at(double s, double height) const {
-    const double c = std::cos(elevationAngle);
-    const double n = std::sin(elevationAngle);
-    return PDTPoint<double>(elevation.v + s * n - height * c, elevation.h + s * c + height * n);
-  }
-  void store() const {
-    SetPiantaBasePt(plan);
-    SetPiantaBaseAngle(planAngle);
-    SetProspettoBasePt(elevation);
-    SetProspettoBaseAngle(elevationAngle);
-  }
-};
-
-const BaseLines kDefault{PDTPoint<double>(141.73228346456693, 141.73228346456693), 0.0,
-                         PDTPoint<double>(kElevationV, 141.73228346456693), 0.0};
+const BaseLines& kDefault = kDefaultBaseLines;
 const BaseLines kUpright{PDTPoint<double>(141.73228346456693, 141.73228346456693), 0.0,
                          PDTPoint<double>(400, 300), kPi / 2};
 const BaseLines kTurned{PDTPoint<double>(50, 60), kPi / 3, PDTPoint<double>(500, 80), -kPi / 6};

@@ -14,48 +14,24 @@
 #include "brevand/settings.h"
 #include "brevand/tools/rectangle_tools.h"
 #include "host/kit/cursor.h"
+#include "tests/brevand/base_lines.h"
 #include "tests/brevand/tool_run.h"
 
 namespace pdtest {
 namespace {
 
-constexpr double kOneMetre = 2834.6456692913384;
-
-// The unfolding written out independently of the plug-in: the signed distance of p's foot along
-// the plan base line, carried from the elevation base point (and `along` further), raised at
-// right angles to the elevation base line.
-struct BaseLines {
+// Base lines with the name the failure messages give them.
+struct NamedBaseLines : BaseLines {
   const char* what;
-  PDTPoint<double> plan;
-  double planAngle;
-  PDTPoint<double> elevation;
-  double elevationAngle;
-
-  PDTPoint<double> proj(const PDTPoint<double>& p, double height, double along = 0) const {
-    const double s =
-        (p.h - plan.h) * std::cos(planAngle) + (p.v - plan.v) * std::sin(planAngle) + along;
-    const double c = std::cos(elevationAngle);
-    const double n = std::sin(elevationAngle);
-    // Along the elevation base line (c, n) in (h, v); up is that direction turned a quarter
-    // anticlockwise on screen: (n, -c).
-    return PDTPoint<double>(elevation.v + s * n - height * c, elevation.h + s * c + height * n);
-  }
-  void store() const {
-    SetPiantaBasePt(plan);
-    SetPiantaBaseAngle(planAngle);
-    SetProspettoBasePt(elevation);
-    SetProspettoBaseAngle(elevationAngle);
-  }
 };
 
-const BaseLines kDefault{"default base lines",
-                         PDTPoint<double>(141.73228346456693, 141.73228346456693), 0.0,
-                         PDTPoint<double>(283.46456692913387, 141.73228346456693), 0.0};
-const BaseLines kUpright{"elevation base line at pi/2",
-                         PDTPoint<double>(141.73228346456693, 141.73228346456693), 0.0,
-                         PDTPoint<double>(400, 90), std::numbers::pi / 2};
-const BaseLines kTurned{"both base lines turned", PDTPoint<double>(50, 60), std::numbers::pi / 3,
-                        PDTPoint<double>(500, 80), -std::numbers::pi / 6};
+const NamedBaseLines kDefault{kDefaultBaseLines, "default base lines"};
+const NamedBaseLines kUpright{{PDTPoint<double>(141.73228346456693, 141.73228346456693), 0.0,
+                               PDTPoint<double>(400, 90), std::numbers::pi / 2},
+                              "elevation base line at pi/2"};
+const NamedBaseLines kTurned{{PDTPoint<double>(50, 60), std::numbers::pi / 3,
+                              PDTPoint<double>(500, 80), -std::numbers::pi / 6},
+                             "both base lines turned"};
 
 // The four corners of a rectangle in the elevation: heights from `bottom` to `bottom + height`
 // above the base line, from `start` to `start + width` along it, all measured from plan point p.
@@ -133,7 +109,7 @@ TEST_F(RectangleToolsTest, TwoClickRectanglesReachFromTheFirstProjectionAsFarAsT
   SetRaggioRettangoloArrotondato(kOneMetre / 10);
   const double q = kOneMetre / 2 / scale;
   const double height = kOneMetre / scale;
-  for (const BaseLines& bases : {kDefault, kUpright, kTurned}) {
+  for (const NamedBaseLines& bases : {kDefault, kUpright, kTurned}) {
     bases.store();
     for (const TwoClickCase& c : cases) {
       const double width = bases.proj(kP0, q).Distance(bases.proj(c.p1, q));
@@ -195,7 +171,7 @@ TEST_F(RectangleToolsTest, TheAnchorCodePlacesTheRectangleAndPicksTheCursorFromO
   SetAltezzaRettangoloArrotondatoFisso(2 * kOneMetre);
   SetLarghezzaRettangoloArrotondatoFisso(3 * kOneMetre);
   SetRaggioRettangoloArrotondatoFisso(kOneMetre / 4);
-  for (const BaseLines& bases : {kDefault, kUpright, kTurned}) {
+  for (const NamedBaseLines& bases : {kDefault, kUpright, kTurned}) {
     bases.store();
     for (const AnchorCase& c : kAnchorCases) {
       const auto code = static_cast<std::int8_t>(c.code);
@@ -239,7 +215,7 @@ TEST_F(RectangleToolsTest, TheDragAngleScalesAndFlipsTheTypedWidth) {
   SetAltezzaRettangoloFisso(80);
   SetLarghezzaRettangoloFisso(120);
   SetAncoraggioRettangoloFisso(4);
-  for (const BaseLines& bases : {kDefault, kTurned}) {
+  for (const NamedBaseLines& bases : {kDefault, kTurned}) {
     bases.store();
     for (const DragCase& c : cases) {
       const double angle = bases.planAngle + c.degrees * std::numbers::pi / 180;

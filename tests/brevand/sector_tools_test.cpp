@@ -15,13 +15,13 @@
 #include "brevand/settings.h"
 #include "brevand/tools/sector_tools.h"
 #include "host/kit/cursor.h"
+#include "tests/brevand/base_lines.h"
 #include "tests/brevand/tool_run.h"
 
 namespace pdtest {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-constexpr double kElevationV = 283.46456692913387;  // the default elevation base line's v
 constexpr double kThreshold = 2.4240684055476797e-08;
 
 // The box of an arc as offsets from the pivot K, in drawing units: left, top, right, bottom.

@@ -75,17 +75,7 @@ class ArcToolsTest : public ToolTest {
 
   // Runs tool `number` with anchor `code` from kP0 to p1 and returns its one committed arc.
   PDObject commit(int number, std::int8_t code, const PDTPoint<double>& p1, double scale = 1.0) {
-    const ArcTool& tool = arcTool(number);
-    tool.setAnchor(code);
-    kit::setHostCursor(0);
-    ToolRun run(tool.make(), scale);
-    if (tool.oneClick) {
-      run.drag(kP0, p1);
-    } else {
-      run.twoClicks(kP0, p1);
-    }
-    EXPECT_EQ(run.driver().committed().size(), 1u) << "tool " << number << " code " << int(code);
-    return run.driver().committed().empty() ? PDObject() : run.driver().committed()[0];
+    return CommitShape(arcTool(number), code, kP0, p1, scale);
   }
 };
 

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "brevand/settings.h"
+#include "host/kit/cursor.h"
 #include "host/sdk/geometry.h"
 #include "host/sdk/object.h"
 #include "tests/brevand/base_lines.h"
@@ -56,5 +57,21 @@ struct ShapeTool {
   bool oneClick;
   void (*setAnchor)(std::int8_t);
 };
+
+// Runs `tool` with anchor `code` from p0 to p1 (a drag or two clicks, as the tool takes them)
+// and returns its one committed shape, with the host's cursor reset so a code that sets none shows.
+inline PDObject CommitShape(const ShapeTool& tool, std::int8_t code, const PDTPoint<double>& p0,
+                            const PDTPoint<double>& p1, double scale) {
+  tool.setAnchor(code);
+  kit::setHostCursor(0);
+  ToolRun run(tool.make(), scale);
+  if (tool.oneClick) {
+    run.drag(p0, p1);
+  } else {
+    run.twoClicks(p0, p1);
+  }
+  EXPECT_EQ(run.driver().committed().size(), 1u) << "tool " << tool.number << " code " << int(code);
+  return run.driver().committed().empty() ? PDObject() : run.driver().committed()[0];
+}
 
 }  // namespace pdtest

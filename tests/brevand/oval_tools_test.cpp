@@ -70,17 +70,7 @@ class OvalToolsTest : public ToolTest {
 
   // Runs tool `number` with anchor `code` from kP0 to p1 and returns its one committed oval.
   PDObject commit(int number, std::int8_t code, const PDTPoint<double>& p1, double scale = 1.0) {
-    const OvalTool& tool = ovalTool(number);
-    tool.setAnchor(code);
-    kit::setHostCursor(0);
-    ToolRun run(tool.make(), scale);
-    if (tool.oneClick) {
-      run.drag(kP0, p1);
-    } else {
-      run.twoClicks(kP0, p1);
-    }
-    EXPECT_EQ(run.driver().committed().size(), 1u) << "tool " << number << " code " << int(code);
-    return run.driver().committed().empty() ? PDObject() : run.driver().committed()[0];
+    return CommitShape(ovalTool(number), code, kP0, p1, scale);
   }
 };
 

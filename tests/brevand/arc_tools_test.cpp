@@ -32,12 +32,7 @@ const std::vector<ArcTool> kArcTools = {
 };
 
 const ArcTool& arcTool(int number) {
-  for (const ArcTool& tool : kArcTools) {
-    if (tool.number == number) {
-      return tool;
-    }
-  }
-  throw std::out_of_range("no arc tool " + std::to_string(number));
+  return FindShapeTool(kArcTools, number);
 }
 
 // The start angles and the sweep as the tools pass them.

@@ -8,6 +8,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "brevand/settings.h"
 #include "host/kit/cursor.h"
@@ -57,6 +60,16 @@ struct ShapeTool {
   bool oneClick;
   void (*setAnchor)(std::int8_t);
 };
+
+// The row of tool `number` in a tool table; a test that names a tool the table lacks is wrong.
+inline const ShapeTool& FindShapeTool(const std::vector<ShapeTool>& table, int number) {
+  for (const ShapeTool& tool : table) {
+    if (tool.number == number) {
+      return tool;
+    }
+  }
+  throw std::out_of_range("no tool " + std::to_string(number) + " in the table");
+}
 
 // Runs `tool` with anchor `code` from p0 to p1 (a drag or two clicks, as the tool takes them)
 // and returns its one committed shape, with the host's cursor reset so a code that sets none shows.

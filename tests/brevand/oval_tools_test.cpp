@@ -32,12 +32,7 @@ const std::vector<OvalTool> kOvalTools = {
 };
 
 const OvalTool& ovalTool(int number) {
-  for (const OvalTool& tool : kOvalTools) {
-    if (tool.number == number) {
-      return tool;
-    }
-  }
-  throw std::out_of_range("no oval tool " + std::to_string(number));
+  return FindShapeTool(kOvalTools, number);
 }
 
 // Every tool at the height 20 (scale 1), so the pivot lies at this v on the default base lines.

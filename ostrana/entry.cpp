@@ -1,0 +1,40 @@
+// Ostrana's entry functions: identity, and the initialisation that opens the tool palette.
+#include "ostrana/entry.h"
+
+#include <string>
+
+#include "foundation/bundle_access.h"
+#include "foundation/suite_identity.h"
+#include "host/sdk/external.h"
+#include "ostrana/palette.h"
+
+PD_EXPORT long XTNLVersion() {
+  return 1;
+}
+
+PD_EXPORT const char* XTNLIdentifier() {
+  static const std::string xtnlIdentifier =
+      suite::SuiteIdentifier(suite::kOstranaGroup, suite::kPluginItem);
+  return xtnlIdentifier.c_str();
+}
+
+PD_EXPORT const char* XTNLVendorID() {
+  static const std::string vendorID =
+      suite::SuiteIdentifier(suite::kVendorGroup, suite::kPluginItem);
+  return vendorID.c_str();
+}
+
+PD_EXPORT const char* XTNLVendorName() {
+  static const std::string vendorName(suite::kVendorName);
+  return vendorName.c_str();
+}
+
+PD_EXPORT long XTNLInitializeParam(PDExternal* external) {
+  gExternal = external;
+  kit::Bundle* bundle = external != nullptr ? external->bundle() : nullptr;
+  std::shared_ptr<PDToolPalette> palette =
+      BuildToolPalette(suite::kOstranaGroup, OstranaTools(), bundle);
+  CreateToolPaletteWindow(PaletteLocalized(bundle, kOstranaPaletteTitleKey), 0,
+                          kOstranaPaletteTopLeft, palette);
+  return 0;
+}

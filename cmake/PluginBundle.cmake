@@ -38,6 +38,8 @@ function(pd_add_plugin)
     file(GLOB_RECURSE resource_files CONFIGURE_DEPENDS ${P_RESOURCES_DIR}/*)
     add_custom_command(OUTPUT ${stamp}
       COMMAND ${CMAKE_COMMAND} -DSRC=${P_RESOURCES_DIR} -DDST=${bundle}/Contents
+              -DPD_BUNDLE_IDENTIFIER=${P_IDENTIFIER} -DPD_BUNDLE_NAME=${P_NAME}
+              -DPD_VERSION=${PROJECT_VERSION}
               -P ${PROJECT_SOURCE_DIR}/cmake/CopyBundleResources.cmake
       COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
       DEPENDS ${resource_files} ${PROJECT_SOURCE_DIR}/cmake/CopyBundleResources.cmake

@@ -23,11 +23,15 @@ void log(std::string_view line) {
   std::fputc('\n', stderr);
 }
 
-LogSink* setLogSink(LogSink* sink) { return currentSink.exchange(sink); }
+LogSink* setLogSink(LogSink* sink) {
+  return currentSink.exchange(sink);
+}
 
 LogCapture::LogCapture() : previous_(setLogSink(this)) {}
 
-LogCapture::~LogCapture() { setLogSink(previous_); }
+LogCapture::~LogCapture() {
+  setLogSink(previous_);
+}
 
 void LogCapture::write(std::string_view line) {
   std::lock_guard<std::mutex> lock(mutex_);

@@ -1,5 +1,6 @@
 // Typed access to a script command's arguments.
 #include "host/app/arguments.h"
+#include "host/app/quoting.h"
 
 #include <charconv>
 #include <cmath>
@@ -43,7 +44,7 @@ double Arguments::number(size_t i) const {
   if (std::optional<double> value = parseNumber(text)) {
     return *value;
   }
-  throw ScriptError("bad number \"" + text + "\" in argument " + std::to_string(i + 1));
+  throw ScriptError("bad number " + quotedInput(text) + " in argument " + std::to_string(i + 1));
 }
 
 long Arguments::integer(size_t i) const {
@@ -52,7 +53,8 @@ long Arguments::integer(size_t i) const {
   const char* end = text.data() + text.size();
   const auto [stop, error] = std::from_chars(text.data(), end, value);
   if (text.empty() || error != std::errc() || stop != end) {
-    throw ScriptError("bad whole number \"" + text + "\" in argument " + std::to_string(i + 1));
+    throw ScriptError("bad whole number " + quotedInput(text) + " in argument " +
+                      std::to_string(i + 1));
   }
   return value;
 }
@@ -68,7 +70,7 @@ const std::string& Arguments::choice(size_t i,
     allowed += allowed.empty() ? "" : "|";
     allowed += c;
   }
-  throw ScriptError("bad argument \"" + text + "\": expected " + allowed);
+  throw ScriptError("bad argument " + quotedInput(text) + ": expected " + allowed);
 }
 
 std::string Arguments::rest(size_t i) const {

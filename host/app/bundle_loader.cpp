@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <system_error>
 
+#include "host/app/elf_check.h"
 #include "host/kit/bundle.h"
 #include "host/kit/log.h"
 #include "host/sdk/external.h"
@@ -73,16 +75,11 @@ PDExternal* newExternal(kit::Bundle* bundle) {
   return externals->back().get();
 }
 
-// Calls the identity functions and XTNLInitializeParam; false when one of them throws.
-bool initialise(LoadedBundle& b, const EntryFunctions& f) {
+// Runs `step`, one of the plug-in's calls; false, with a log line, when it throws.
+template <typename Step>
+bool guarded(const LoadedBundle& b, Step step) {
   try {
-    b.version = f.version();
-    b.identifier = copied(f.identifier());
-    b.vendorID = copied(f.vendorID());
-    b.vendorName = copied(f.vendorName());
-    b.displayName = f.name != nullptr ? copied(f.name()) : std::string();
-    b.external = newExternal(b.bundle);
-    b.initializeResult = f.initializeParam(b.external);
+    step();
     return true;
   } catch (const std::exception& error) {
     kit::log("pdhost: bundle " + b.name + " failed while initialising: " + error.what());
@@ -90,6 +87,25 @@ bool initialise(LoadedBundle& b, const EntryFunctions& f) {
     kit::log("pdhost: bundle " + b.name + " failed while initialising");
   }
   return false;
+}
+
+// Calls the identity functions; false when one of them throws.
+bool identify(LoadedBundle& b, const EntryFunctions& f) {
+  return guarded(b, [&] {
+    b.version = f.version();
+    b.identifier = copied(f.identifier());
+    b.vendorID = copied(f.vendorID());
+    b.vendorName = copied(f.vendorName());
+    b.displayName = f.name != nullptr ? copied(f.name()) : std::string();
+  });
+}
+
+// Calls XTNLInitializeParam; false when it throws.
+bool initialise(LoadedBundle& b, const EntryFunctions& f) {
+  return guarded(b, [&] {
+    b.external = newExternal(b.bundle);
+    b.initializeResult = f.initializeParam(b.external);
+  });
 }
 
 }  // namespace
@@ -127,6 +143,16 @@ bool BundleLoader::load(const std::filesystem::path& givenPath) {
     return false;
   }
   const std::filesystem::path codePath = bundlePath / "Contents" / "Linux" / (b.name + ".so");
+  // dlopen maps a truncated file and the process dies of SIGBUS when it touches the missing part;
+  // a missing file is left to dlopen, which reports it.
+  std::error_code error;
+  if (std::filesystem::exists(codePath, error)) {
+    if (const std::optional<std::string> problem = sharedObjectProblem(codePath)) {
+      kit::log("pdhost: cannot open the code of " + where + ": " + codePath.string() + " is " +
+               *problem + "; skipped");
+      return false;
+    }
+  }
   b.code = dlopen(codePath.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (b.code == nullptr) {
     const char* reason = dlerror();
@@ -136,6 +162,15 @@ bool BundleLoader::load(const std::filesystem::path& givenPath) {
   const EntryFunctions functions = bindEntryFunctions(b.code);
   if (const char* missing = missingEntryFunction(functions)) {
     kit::log("pdhost: bundle " + where + " lacks the entry function " + missing + "; skipped");
+    return false;
+  }
+  if (!identify(b, functions)) {
+    return false;
+  }
+  // The same plug-in code copied into a second bundle would add every menu item and tool again.
+  if (hasPlugInIdentifier(b.identifier)) {
+    kit::log("pdhost: bundle " + where + " is the plug-in " + b.identifier +
+             ", which is loaded already; skipped");
     return false;
   }
   if (!initialise(b, functions)) {
@@ -154,6 +189,12 @@ bool BundleLoader::isLoaded(const kit::Bundle* bundle) const {
   return std::any_of(loaded_.begin(), loaded_.end(), [&](const LoadedBundle& b) {
     return b.bundle == bundle || (sameIdentifier != nullptr && b.bundle == sameIdentifier);
   });
+}
+
+bool BundleLoader::hasPlugInIdentifier(const std::string& identifier) const {
+  return !identifier.empty() &&
+         std::any_of(loaded_.begin(), loaded_.end(),
+                     [&](const LoadedBundle& b) { return b.identifier == identifier; });
 }
 
 void BundleLoader::finishLaunching() {

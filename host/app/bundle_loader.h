@@ -5,9 +5,10 @@
 // Order of calls: for each bundle in turn, XTNLVersion, XTNLIdentifier, XTNLVendorID,
 // XTNLVendorName, XTNLName (where exported), then XTNLInitializeParam with a new PDExternal;
 // once every bundle is initialised, finishLaunching() calls XTNLDidFinishLaunchingNotification of
-// each bundle that exports it. A bundle whose code cannot be opened, that lacks a required entry
-// function, whose entry function throws, or that is loaded already (the same folder, or another
-// with its identifier), is reported on the system log and skipped. Code once
+// each bundle that exports it. A bundle whose code cannot be opened (missing, or no complete shared
+// object for this machine), that lacks a required entry function, whose entry function throws, or
+// that is loaded already (the same folder, another with its bundle identifier, or a plug-in whose
+// XTNLIdentifier a loaded one gave), is reported on the system log and skipped. Code once
 // opened is never closed: its static initialisers may have registered with the host already.
 #pragma once
 
@@ -53,6 +54,8 @@ class BundleLoader {
  private:
   // Whether the bundle, or another one with its identifier, is loaded already.
   bool isLoaded(const kit::Bundle* bundle) const;
+  // Whether a loaded plug-in answered XTNLIdentifier with `identifier`.
+  bool hasPlugInIdentifier(const std::string& identifier) const;
 
   std::vector<LoadedBundle> loaded_;
   bool launched_ = false;

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "host/app/command_registry.h"
+#include "host/app/quoting.h"
 #include "host/app/session.h"
 
 namespace pdhost {
@@ -26,7 +27,7 @@ PDUnitSystem unitSystem(const Arguments& args, size_t i) {
 double positive(const Arguments& args, size_t i) {
   const double value = args.number(i);
   if (!(value > 0)) {
-    throw ScriptError("\"" + args.word(i) + "\" must be greater than 0");
+    throw ScriptError(quotedInput(args.word(i)) + " must be greater than 0");
   }
   return value;
 }
@@ -48,7 +49,7 @@ void makeDrawing(Session& session, const Arguments& args) {
   for (size_t i = 0; i < args.size();) {
     const std::string& key = args.choice(i, {"units", "scale", "zoom", "canvas"});
     if (!seen.insert(key).second) {
-      throw ScriptError("\"" + key + "\" given twice");
+      throw ScriptError(quotedInput(key) + " given twice");
     }
     if (key == "units") {
       units.SetSystem(unitSystem(args, i + 1));

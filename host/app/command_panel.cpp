@@ -4,6 +4,7 @@
 #include <string>
 
 #include "host/app/command_registry.h"
+#include "host/app/quoting.h"
 #include "host/app/session.h"
 #include "host/kit/button.h"
 #include "host/kit/control.h"
@@ -22,7 +23,7 @@ PDToolPaletteItemRef panelTool(Session& session, const Arguments& args) {
   if (args.size() == 1) {
     PDToolPaletteItemRef item = PDFindPaletteTool(args.word(0));
     if (!item) {
-      throw ScriptError("no palette tool is named or numbered \"" + args.word(0) + "\"");
+      throw ScriptError("no palette tool is named or numbered " + quotedInput(args.word(0)));
     }
     session.chooseTool(item);
     return item;
@@ -70,11 +71,11 @@ void setControl(Session& session, const Arguments& args) {
   const std::string& outlet = args.word(0);
   auto* control = dynamic_cast<kit::Control*>(panel.nibObjectForOutlet(outlet));
   if (control == nullptr) {
-    throw ScriptError("the panel " + panel.nibName() + " has no control \"" + outlet + "\"");
+    throw ScriptError("the panel " + panel.nibName() + " has no control " + quotedInput(outlet));
   }
   const std::string text = args.rest(1);
   if (!control->userInput(text)) {
-    throw ScriptError("the control \"" + outlet + "\" does not take \"" + text + "\"");
+    throw ScriptError("the control " + quotedInput(outlet) + " does not take " + quotedInput(text));
   }
 }
 

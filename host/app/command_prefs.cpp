@@ -6,6 +6,7 @@
 
 #include "foundation/suite_identity.h"
 #include "host/app/command_registry.h"
+#include "host/app/quoting.h"
 #include "host/app/session.h"
 #include "host/kit/user_defaults.h"
 #include "host/sdk/point.h"
@@ -80,7 +81,7 @@ kit::Value parsedValue(const Arguments& args, std::string_view kind, size_t firs
   }
   if (kind == "int") {
     if (!isWholeNumber(args.word(first))) {
-      throw ScriptError("bad whole number \"" + args.word(first) + "\"");
+      throw ScriptError("bad whole number " + quotedInput(args.word(first)));
     }
     return kit::Value(static_cast<std::int64_t>(args.integer(first)));
   }
@@ -102,7 +103,7 @@ void setKey(kit::UserDefaults& defaults, const Arguments& args) {
     kind = inferredKind(args, first);
   }
   if (!defaults.setObject(parsedValue(args, kind, first), key)) {
-    throw ScriptError("the value for \"" + key + "\" cannot be stored");
+    throw ScriptError("the value for " + quotedInput(key) + " cannot be stored");
   }
 }
 

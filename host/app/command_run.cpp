@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "host/app/command_registry.h"
+#include "host/app/quoting.h"
 #include "host/app/session.h"
 #include "host/app/session_screen.h"
 #include "host/kit/run_loop.h"
@@ -23,7 +24,7 @@ double durationSeconds(const std::string& word) {
       unitLength > 0 ? parseNumber(std::string_view(word).substr(0, word.size() - unitLength))
                      : std::nullopt;
   if (!number || *number < 0) {
-    throw ScriptError("\"" + word + "\" is no duration: write it as 2s, 0.5s or 500ms");
+    throw ScriptError(quotedInput(word) + " is no duration: write it as 2s, 0.5s or 500ms");
   }
   return milliseconds ? *number / 1000.0 : *number;
 }

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "host/app/command_registry.h"
+#include "host/app/quoting.h"
 #include "host/app/script_values.h"
 #include "host/app/session.h"
 #include "host/kit/events.h"
@@ -13,7 +14,7 @@ void chooseTool(Session& session, const Arguments& args) {
   args.expectCount(1);
   PDToolPaletteItemRef item = PDFindPaletteTool(args.word(0));
   if (!item) {
-    throw ScriptError("no palette tool is named or numbered \"" + args.word(0) + "\"");
+    throw ScriptError("no palette tool is named or numbered " + quotedInput(args.word(0)));
   }
   session.chooseTool(std::move(item));
 }

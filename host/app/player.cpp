@@ -7,14 +7,19 @@
 #include <optional>
 
 #include "host/app/command_registry.h"
+#include "host/app/quoting.h"
 #include "host/app/script.h"
 #include "host/app/session.h"
 
 namespace pdhost {
 namespace {
 
+// Longer than any message of ours with its quoted input: a bound for parts that quote raw input.
+constexpr std::size_t kLongestMessage = 1000;
+
 void report(std::ostream& errors, const std::string& name, int line, const std::string& message) {
-  errors << "pdhost: " << name << ":" << line << ": " << message << std::endl;
+  errors << "pdhost: " << name << ":" << line << ": " << printableMessage(message, kLongestMessage)
+         << std::endl;
 }
 
 // Runs one line; the message of whatever it threw, or nothing when it went well.
@@ -45,7 +50,7 @@ bool playScriptText(Session& session, std::string_view text, const std::string& 
   const CommandRegistry& registry = CommandRegistry::shared();
   for (const ScriptLine& line : lines) {
     if (registry.find(line.words[0]) == nullptr) {
-      report(errors, name, line.number, "unknown command \"" + line.words[0] + "\"");
+      report(errors, name, line.number, "unknown command " + quotedInput(line.words[0]));
       return false;
     }
   }

@@ -60,6 +60,10 @@ std::vector<std::string> splitScriptLine(std::string_view line) {
 }
 
 std::vector<ScriptLine> parseScript(std::string_view text) {
+  // Editors on other systems start a UTF-8 file with a byte-order mark; it is no part of a word.
+  if (text.starts_with("\xEF\xBB\xBF")) {
+    text.remove_prefix(3);
+  }
   std::vector<ScriptLine> lines;
   int number = 0;
   size_t start = 0;

@@ -3,7 +3,8 @@
 // A script is plain text, one command a line. Words are separated by spaces or tabs. A word that
 // starts with a double quote runs to the next unescaped double quote; inside it \" stands for a
 // quote and \\ for a backslash (any other backslash is kept as it is). A "#" outside quotes starts
-// a comment that runs to the end of the line. Blank and comment-only lines carry no command.
+// a comment that runs to the end of the line. Blank and comment-only lines carry no command. A
+// UTF-8 byte-order mark at the very start is skipped.
 #pragma once
 
 #include <stdexcept>

@@ -1,5 +1,6 @@
 // Script arguments that stand for host values.
 #include "host/app/script_values.h"
+#include "host/app/quoting.h"
 
 #include <cctype>
 #include <set>
@@ -31,7 +32,7 @@ PDColor colourArgument(const Arguments& args, size_t i) {
   if (std::optional<PDColor> colour = colourWord(args.word(i))) {
     return *colour;
   }
-  throw ScriptError("bad colour \"" + args.word(i) + "\": expected RRGGBB");
+  throw ScriptError("bad colour " + quotedInput(args.word(i)) + ": expected RRGGBB");
 }
 
 }  // namespace
@@ -47,7 +48,7 @@ void styleArguments(const Arguments& args, size_t i, PDAttributeRec& attributes)
   for (; i < args.size(); i += 2) {
     const std::string& key = args.choice(i, {"width", "pen", "fill"});
     if (!seen.insert(key).second) {
-      throw ScriptError("\"" + key + "\" given twice");
+      throw ScriptError(quotedInput(key) + " given twice");
     }
     const std::string& value = args.word(i + 1);
     if (key == "width") {

@@ -1,37 +1,12 @@
 // Printing alerts, windows and opened addresses of a session.
 #include "host/app/session_screen.h"
 
-#include <cstdio>
+#include "host/app/quoting.h"
 
 namespace pdhost {
 
 std::string screenQuoted(const std::string& text) {
-  std::string quoted = "\"";
-  for (const char c : text) {
-    switch (c) {
-      case '"':
-        quoted += "\\\"";
-        break;
-      case '\\':
-        quoted += "\\\\";
-        break;
-      case '\n':
-        quoted += "\\n";
-        break;
-      case '\t':
-        quoted += "\\t";
-        break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
-          char escaped[8];
-          std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned char>(c));
-          quoted += escaped;
-        } else {
-          quoted += c;
-        }
-    }
-  }
-  return quoted + "\"";
+  return quotedText(text);
 }
 
 SessionScreen::SessionScreen(std::ostream& out)

@@ -4,6 +4,8 @@
 
 #include <fcntl.h>
 #include <plist/plist.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -14,12 +16,20 @@
 #include <memory>
 #include <system_error>
 #include <utility>
+#include <vector>
+
+#include "host/kit/property_list_checks.h"
+#include "host/kit/utf8.h"
 
 namespace kit {
 namespace {
 
-// Deeper nesting than this is no settings file of ours; refusing it keeps recursion bounded.
-constexpr int kMaxDepth = 256;
+// Deeper nesting than this is no settings file of ours; refusing it keeps every recursion, ours
+// and libplist's while parsing and freeing, bounded.
+constexpr int kMaxDepth = 512;
+// libplist copies out a binary object once per reference to it: a small file whose containers
+// share children could otherwise spell out billions of values.
+constexpr std::uint64_t kMaxNodes = std::uint64_t{1} << 21;
 // libplist takes 32-bit lengths; a defaults file or string table is far smaller than this.
 constexpr std::uintmax_t kMaxFileBytes = 256u * 1024u * 1024u;
 // libplist counts dates from 2001-01-01, the platform's reference date.
@@ -31,6 +41,10 @@ struct PlistFree {
 using PlistPtr = std::unique_ptr<void, PlistFree>;
 
 std::optional<Value> fromNode(plist_t node, int depth);
+
+bool isContainer(const Value& value) {
+  return value.type() == Value::Type::Array || value.type() == Value::Type::Dictionary;
+}
 
 std::optional<Value> fromArray(plist_t node, int depth) {
   Value::Array items;
@@ -70,7 +84,7 @@ std::optional<Value> fromDictionary(plist_t node, int depth) {
       ok = false;
       break;
     }
-    entries.insert_or_assign(std::string(key), std::move(*value));
+    entries.insert_or_assign(repairedUtf8(key), std::move(*value));
     std::free(key);
   }
   std::free(iter);
@@ -104,7 +118,10 @@ std::optional<Value> fromScalar(plist_t node) {
     case PLIST_KEY: {
       std::uint64_t length = 0;
       const char* text = plist_get_string_ptr(node, &length);
-      return Value(std::string(text != nullptr ? text : "", text != nullptr ? length : 0));
+      // A damaged file may hold ill-formed UTF-8 (or lone surrogates, which libplist passes on
+      // as such); the text is kept with replacement characters so that it saves as valid data.
+      return Value(repairedUtf8(
+          std::string_view(text != nullptr ? text : "", text != nullptr ? length : 0)));
     }
     case PLIST_DATA: {
       std::uint64_t length = 0;
@@ -123,15 +140,16 @@ std::optional<Value> fromScalar(plist_t node) {
   }
 }
 
+// `depth` counts the containers around the node.
 std::optional<Value> fromNode(plist_t node, int depth) {
-  if (node == nullptr || depth > kMaxDepth) {
+  if (node == nullptr) {
     return std::nullopt;
   }
   switch (plist_get_node_type(node)) {
     case PLIST_ARRAY:
-      return fromArray(node, depth);
+      return depth < kMaxDepth ? fromArray(node, depth) : std::nullopt;
     case PLIST_DICT:
-      return fromDictionary(node, depth);
+      return depth < kMaxDepth ? fromDictionary(node, depth) : std::nullopt;
     default:
       return fromScalar(node);
   }
@@ -158,7 +176,7 @@ PlistPtr toDictionary(const Value::Dictionary& entries, int depth) {
     if (!node || key.find('\0') != std::string::npos) {
       return nullptr;
     }
-    plist_dict_set_item(dict.get(), key.c_str(), node.release());
+    plist_dict_set_item(dict.get(), repairedUtf8(key).c_str(), node.release());
   }
   return dict;
 }
@@ -186,8 +204,9 @@ PlistPtr toDate(Date date) {
   return PlistPtr(plist_new_date(static_cast<std::int32_t>(whole), micros));
 }
 
+// `depth` counts the containers around the value.
 PlistPtr toNode(const Value& value, int depth) {
-  if (depth > kMaxDepth) {
+  if (isContainer(value) && depth >= kMaxDepth) {
     return nullptr;
   }
   switch (value.type()) {
@@ -204,7 +223,7 @@ PlistPtr toNode(const Value& value, int depth) {
       if (text.find('\0') != std::string::npos) {
         return nullptr;  // libplist strings end at the first NUL: refuse rather than truncate
       }
-      return PlistPtr(plist_new_string(text.c_str()));
+      return PlistPtr(plist_new_string(repairedUtf8(text).c_str()));
     }
     case Value::Type::Date:
       return toDate(*value.date());
@@ -235,6 +254,54 @@ bool writeAll(int fd, const std::string& bytes) {
   return true;
 }
 
+constexpr const char* kTemporarySuffix = ".tmp-XXXXXX";
+// Symbolic links followed before a write gives up: a longer chain is a loop.
+constexpr int kMaxLinkHops = 40;
+
+// Whether `path` still names the file open as `fd`.
+bool isSameFile(int fd, const std::filesystem::path& path) {
+  struct stat opened {};
+  struct stat named {};
+  return ::fstat(fd, &opened) == 0 && ::lstat(path.c_str(), &named) == 0 &&
+         opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
+// The file a write to `file` must replace: `file` itself, or where its chain of symbolic links
+// ends (which need not exist yet). Nullopt for a loop.
+std::optional<std::filesystem::path> linkTarget(const std::filesystem::path& file) {
+  std::filesystem::path target = file;
+  std::error_code error;
+  for (int hop = 0; hop <= kMaxLinkHops; ++hop) {
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(target, error))) {
+      return target;
+    }
+    const std::filesystem::path next = std::filesystem::read_symlink(target, error);
+    if (error) {
+      return std::nullopt;
+    }
+    target = next.is_absolute() ? next : target.parent_path() / next;
+  }
+  return std::nullopt;
+}
+
+// Creates a temporary file from `pattern` (ending in XXXXXX) and locks it; its name goes to
+// `name`. A cleaner may remove the file between its creation and the lock, so the name is
+// checked once locked and a new file made if it is gone. -1 on failure.
+int lockedTemporaryFile(const std::filesystem::path& pattern, std::string& name) {
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    name = pattern.string();
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0) {
+      return -1;
+    }
+    if (::flock(fd, LOCK_EX) == 0 && isSameFile(fd, name)) {
+      return fd;
+    }
+    ::close(fd);
+  }
+  return -1;
+}
+
 // Makes the rename itself durable; a failure here leaves the new contents in place anyway.
 void syncFolder(const std::filesystem::path& folder) {
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -244,86 +311,8 @@ void syncFolder(const std::filesystem::path& folder) {
   }
 }
 
-std::uint64_t bigEndian(std::string_view bytes, std::size_t at, std::size_t size) {
-  std::uint64_t n = 0;
-  for (std::size_t i = 0; i < size; ++i) {
-    n = (n << 8) | static_cast<std::uint8_t>(bytes[at + i]);
-  }
-  return n;
-}
-
-// The length of a binary-plist string object at `at` and where its characters start; nullopt
-// when the object runs past the end.
-std::optional<std::pair<std::uint64_t, std::size_t>> stringObject(std::string_view bytes,
-                                                                  std::size_t at) {
-  std::uint64_t length = static_cast<std::uint8_t>(bytes[at]) & 0x0F;
-  std::size_t start = at + 1;
-  if (length == 0x0F) {
-    if (start >= bytes.size()) {
-      return std::nullopt;
-    }
-    const auto marker = static_cast<std::uint8_t>(bytes[start]);
-    const std::size_t size = std::size_t{1} << (marker & 0x0F);
-    if ((marker & 0xF0) != 0x10 || size > 8 || start + 1 + size > bytes.size()) {
-      return std::nullopt;
-    }
-    length = bigEndian(bytes, start + 1, size);
-    start += 1 + size;
-  }
-  return std::make_pair(length, start);
-}
-
-// Whether the string object at `at` holds a NUL character.
-bool holdsNul(std::string_view bytes, std::size_t at) {
-  const auto type = static_cast<std::uint8_t>(bytes[at]) >> 4;
-  if (type != 0x5 && type != 0x6) {
-    return false;
-  }
-  const auto object = stringObject(bytes, at);
-  if (!object) {
-    return true;  // unreadable: count it as damage
-  }
-  const auto [length, start] = *object;
-  const std::uint64_t unit = type == 0x5 ? 1 : 2;
-  if (length > (bytes.size() - start) / unit) {
-    return true;
-  }
-  for (std::uint64_t i = 0; i < length; ++i) {
-    if (bigEndian(bytes, start + i * unit, unit) == 0) {
-      return true;
-    }
-  }
-  return false;
-}
-
-// libplist asserts, and so aborts the process, when it hands out a dictionary key that holds a
-// NUL character; a damaged binary file can carry one. Such a file counts as damaged, as does one
-// whose object table cannot be walked.
-bool binaryStringsAreSafe(std::string_view bytes) {
-  constexpr std::size_t kHeader = 8;
-  constexpr std::size_t kTrailer = 32;
-  if (bytes.size() < kHeader + kTrailer) {
-    return false;
-  }
-  const std::size_t trailer = bytes.size() - kTrailer;
-  const std::size_t offsetSize = static_cast<std::uint8_t>(bytes[trailer + 6]);
-  const std::uint64_t count = bigEndian(bytes, trailer + 8, 8);
-  const std::uint64_t table = bigEndian(bytes, trailer + 24, 8);
-  if (offsetSize < 1 || offsetSize > 8 || table > trailer ||
-      count > (trailer - table) / offsetSize) {
-    return false;
-  }
-  for (std::uint64_t i = 0; i < count; ++i) {
-    const std::uint64_t at = bigEndian(bytes, table + i * offsetSize, offsetSize);
-    if (at < kHeader || at >= trailer || holdsNul(bytes, at)) {
-      return false;
-    }
-  }
-  return true;
-}
-
 bool storable(const Value& value, int depth) {
-  if (depth > kMaxDepth) {
+  if (isContainer(value) && depth >= kMaxDepth) {
     return false;
   }
   switch (value.type()) {
@@ -362,7 +351,10 @@ std::optional<Value> readPropertyList(std::string_view bytes) {
   if (bytes.empty() || bytes.size() > kMaxFileBytes) {
     return std::nullopt;
   }
-  if (bytes.substr(0, 6) == "bplist" && !binaryStringsAreSafe(bytes)) {
+  const bool safe = bytes.substr(0, 6) == "bplist"
+                        ? binaryPropertyListIsSafe(bytes, kMaxDepth, kMaxNodes)
+                        : xmlPropertyListIsSafe(bytes, kMaxDepth);
+  if (!safe) {
     return std::nullopt;
   }
   plist_t root = nullptr;
@@ -415,25 +407,60 @@ std::optional<std::string> writePropertyList(const Value& value, PropertyListFor
 bool writePropertyListFile(const std::filesystem::path& file, const Value& value,
                            PropertyListFormat format) {
   const std::optional<std::string> bytes = writePropertyList(value, format);
-  if (!bytes) {
+  const std::optional<std::filesystem::path> target = linkTarget(file);
+  if (!bytes || !target) {
     return false;
   }
-  const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
+  const std::filesystem::path folder = target->parent_path().empty() ? "." : target->parent_path();
   std::error_code error;
   std::filesystem::create_directories(folder, error);
-  std::string temp = (folder / (file.filename().string() + ".tmp-XXXXXX")).string();
-  const int fd = ::mkstemp(temp.data());
+  std::string temp;
+  const int fd =
+      lockedTemporaryFile(folder / (target->filename().string() + kTemporarySuffix), temp);
   if (fd < 0) {
     return false;
   }
   const bool written = writeAll(fd, *bytes) && ::fsync(fd) == 0;
-  const bool closed = ::close(fd) == 0;
-  if (!written || !closed || ::rename(temp.c_str(), file.c_str()) != 0) {
+  // Renamed while still locked, so that no cleaner can take it for a killed writer's leftover.
+  const bool renamed = written && ::rename(temp.c_str(), target->c_str()) == 0;
+  if (!renamed) {
     ::unlink(temp.c_str());
+  }
+  const bool closed = ::close(fd) == 0;
+  if (!renamed) {
     return false;
   }
   syncFolder(folder);
-  return true;
+  return closed;
+}
+
+void removeStaleTemporaryFiles(const std::filesystem::path& file) {
+  const std::optional<std::filesystem::path> target = linkTarget(file);
+  if (!target) {
+    return;
+  }
+  const std::filesystem::path folder = target->parent_path().empty() ? "." : target->parent_path();
+  const std::string prefix = target->filename().string() + ".tmp-";
+  std::error_code error;
+  std::vector<std::filesystem::path> candidates;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() == prefix.size() + 6 && name.starts_with(prefix)) {
+      candidates.push_back(entry.path());
+    }
+  }
+  for (const std::filesystem::path& candidate : candidates) {
+    const int fd = ::open(candidate.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+      continue;
+    }
+    // A writer holds its file locked until it has renamed it; a lock we can take means the
+    // writer is gone. The name must still be this very file, not a new writer's namesake.
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && isSameFile(fd, candidate)) {
+      ::unlink(candidate.c_str());
+    }
+    ::close(fd);
+  }
 }
 
 }  // namespace kit

@@ -5,6 +5,9 @@
 
 #include <atomic>
 #include <filesystem>
+#include <optional>
+
+#include "host/kit/aiff_check.h"
 
 namespace kit {
 namespace {
@@ -60,6 +63,12 @@ bool copySamples(SNDFILE* file, const SF_INFO& info, std::vector<short>& samples
 }  // namespace
 
 std::unique_ptr<Sound> Sound::initWithContentsOfFile(const std::string& path, bool byReference) {
+  // libsndfile opens an AIFF cut short or with sizes beyond the file and reports frames that are
+  // not there: such a cue would be recorded as played although it cannot sound.
+  const std::optional<bool> aiff = isAiffFile(path);
+  if (!aiff || (*aiff && !aiffIsWhole(path))) {
+    return nullptr;
+  }
   SF_INFO info{};
   SoundFile file(sf_open(path.c_str(), SFM_READ, &info));
   if (!file || info.channels <= 0 || info.samplerate <= 0 || info.frames < 0) {

@@ -150,6 +150,8 @@ void load(DefaultsDomain& d, const std::filesystem::path& folder) {
   if (!d.persistent) {
     return;
   }
+  // Writes killed midway leave their temporary files; without this they pile up for ever.
+  removeStaleTemporaryFiles(d.file);
   std::error_code error;
   const bool present = std::filesystem::exists(d.file, error);
   if (error) {

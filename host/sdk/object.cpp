@@ -1,6 +1,7 @@
 // Drawing objects: construction, copying, setters and moves.
 #include "host/sdk/object.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <numbers>
@@ -16,6 +17,39 @@ double NormalizedRotation(double angle) {
     }
   }
   return angle;
+}
+
+// An opacity within 0 to 1; NaN, which no range holds, gives `fallback`.
+double Opacity(double alpha, double fallback) {
+  return std::isnan(alpha) ? fallback : std::clamp(alpha, 0.0, 1.0);
+}
+
+// A length that is finite and not negative; NaN or an infinity gives `fallback`.
+double Extent(double length, double fallback) {
+  return std::isfinite(length) ? std::max(length, 0.0) : fallback;
+}
+
+double Finite(double x) {
+  return std::isfinite(x) ? x : 0.0;
+}
+
+// Settings files and plug-ins may hand over any number; an object keeps only what it can draw.
+PDShadow Clamped(const PDShadow& shadow) {
+  return PDShadow(Opacity(shadow.opacity, 0.0),
+                  PDTPoint<double>(Finite(shadow.offset.v), Finite(shadow.offset.h)),
+                  Extent(shadow.blur, 0.0), shadow.color);
+}
+
+PDAttributeRec Clamped(PDAttributeRec a) {
+  const PDAttributeRec defaults;
+  a.penAlpha = Opacity(a.penAlpha, defaults.penAlpha);
+  a.fillAlpha = Opacity(a.fillAlpha, defaults.fillAlpha);
+  a.penWidth = Extent(a.penWidth, defaults.penWidth);
+  a.dash = std::max(a.dash, 0);
+  if (a.shadow) {
+    a.shadow = Clamped(*a.shadow);
+  }
+  return a;
 }
 
 }  // namespace
@@ -124,7 +158,7 @@ void PDObject::SetClosed(bool closed) {
 }
 
 void PDObject::SetAttributes(const PDAttributeRec& attributes) {
-  attributes_ = attributes;
+  attributes_ = Clamped(attributes);
   SetChanged();
 }
 
@@ -132,10 +166,10 @@ void PDObject::SetPenColor(const PDColor& color) {
   attributes_.penColor = color;
 }
 void PDObject::SetPenAlpha(double alpha) {
-  attributes_.penAlpha = alpha;
+  attributes_.penAlpha = Opacity(alpha, PDAttributeRec().penAlpha);
 }
 void PDObject::SetLineWidth(double width) {
-  attributes_.penWidth = width;
+  attributes_.penWidth = Extent(width, PDAttributeRec().penWidth);
 }
 void PDObject::SetPenPattern(const PDPattern& pattern) {
   attributes_.penPattern = pattern;
@@ -147,13 +181,13 @@ void PDObject::SetFillPattern(const PDPattern& pattern) {
   attributes_.fillPattern = pattern;
 }
 void PDObject::SetFillAlpha(double alpha) {
-  attributes_.fillAlpha = alpha;
+  attributes_.fillAlpha = Opacity(alpha, PDAttributeRec().fillAlpha);
 }
 void PDObject::SetDash(int dash) {
-  attributes_.dash = dash;
+  attributes_.dash = std::max(dash, 0);
 }
 void PDObject::SetShadow(const PDShadow& shadow) {
-  attributes_.shadow = shadow;
+  attributes_.shadow = Clamped(shadow);
 }
 
 void PDObject::Rotate(PDDB* db, double angle, const PDTPoint<double>& pivot) {

@@ -121,7 +121,9 @@ class PDObject {
   // The text's rectangle measured now with its style (unrotated).
   PDTRect<double> TextRect() const { return text_.TextRect(); }
 
-  // Attributes.
+  // Attributes. What the object takes is clamped to what it can draw: opacities to 0..1 (NaN to
+  // the default), the pen width and shadow blur to finite and not negative, the dash style to 0
+  // or more, a non-finite shadow offset to 0. Colours clamp themselves.
   const PDAttributeRec& Attributes() const { return attributes_; }
   void SetAttributes(const PDAttributeRec& attributes);
   void SetPenColor(const PDColor& color);

@@ -1,7 +1,17 @@
 // pdhost's bundle loading seen from outside: the host's call order, separate statics per bundle,
 // faulty bundles reported and skipped, and script errors that name their line.
 #include <gtest/gtest.h>
+#include <link.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "host/kit/property_list.h"
 #include "tests/e2e/pdhost_runner.h"
 
 namespace pdtest {
@@ -68,6 +78,88 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{kThrowingInit,
                   "bundle ProbeThrowingInit failed while initialising: faulty plug-in refuses"},
         FaultCase{"/nonexistent/Nowhere.bundle", "is not a bundle"}));
+
+// Where the last loadable segment of the shared object `file` ends: a debug build keeps its
+// debugging sections after it, so cutting the file in half may leave every segment whole.
+std::uint64_t loadableEnd(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  ElfW(Ehdr) header{};
+  in.read(reinterpret_cast<char*>(&header), sizeof header);
+  std::uint64_t end = 0;
+  for (int i = 0; i < header.e_phnum; ++i) {
+    ElfW(Phdr) segment{};
+    in.seekg(static_cast<std::streamoff>(header.e_phoff + i * sizeof segment));
+    in.read(reinterpret_cast<char*>(&segment), sizeof segment);
+    if (segment.p_type == PT_LOAD) {
+      end = std::max<std::uint64_t>(end, segment.p_offset + segment.p_filesz);
+    }
+  }
+  EXPECT_GT(end, 0u);
+  return end;
+}
+
+// A copy of the built bundle `source` named `name` in `dir`, its code file renamed to match and
+// its bundle identifier set to `identifier`.
+std::filesystem::path copiedBundle(const TempDir& dir, const std::string& source,
+                                   const std::string& name, const std::string& identifier) {
+  const std::filesystem::path copy = dir.path() / (name + ".bundle");
+  std::filesystem::copy(source, copy, std::filesystem::copy_options::recursive);
+  const std::filesystem::path codeFolder = copy / "Contents" / "Linux";
+  const std::string sourceName = std::filesystem::path(source).stem().string();
+  std::filesystem::rename(codeFolder / (sourceName + ".so"), codeFolder / (name + ".so"));
+  const std::filesystem::path info = copy / "Contents" / "Info.plist";
+  std::optional<kit::Value> plist = kit::readPropertyListFile(info);
+  EXPECT_TRUE(plist && plist->dictionary());
+  kit::Value::Dictionary entries = *plist->dictionary();
+  entries["CFBundleIdentifier"] = kit::Value(identifier);
+  entries["CFBundleExecutable"] = kit::Value(name);
+  EXPECT_TRUE(kit::writePropertyListFile(info, kit::Value(entries), kit::PropertyListFormat::Xml));
+  return copy;
+}
+
+// Pins two faults: a truncated .so killed the host with SIGBUS inside dlopen, and a hub's code
+// copied into a second bundle loaded again and doubled its menu items.
+TEST(LoaderTest, DamagedOrDuplicatedCodeIsReportedAndSkippedWhileTheOthersLoad) {
+  struct Case {
+    const char* name;
+    std::function<std::filesystem::path(const TempDir&)> bundle;
+    std::string logged;
+  };
+  const Case cases[] = {
+      {"code cut within its loadable part",
+       [](const TempDir& dir) {
+         const auto copy = copiedBundle(dir, kProbeB, "ProbeCut", "com.zentak.test.ProbeCut");
+         const auto code = copy / "Contents" / "Linux" / "ProbeCut.so";
+         std::filesystem::resize_file(code, loadableEnd(code) / 2);
+         return copy;
+       },
+       "ProbeCut.so is truncated: a loadable segment lies beyond the end of the file; skipped"},
+      {"code that is no ELF file",
+       [](const TempDir& dir) {
+         const auto copy = copiedBundle(dir, kProbeB, "ProbeText", "com.zentak.test.ProbeText");
+         std::ofstream(copy / "Contents" / "Linux" / "ProbeText.so") << "not code at all";
+         return copy;
+       },
+       "ProbeText.so is shorter than an ELF header; skipped"},
+      {"ProbeA's code in a bundle of another identifier",
+       [](const TempDir& dir) {
+         return copiedBundle(dir, kProbeA, "ProbeCopy", "com.zentak.test.ProbeCopy");
+       },
+       "is the plug-in 6F2C1A90-4B7E-4D3A-ffff-000000000001, which is loaded already; skipped"},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    const auto session = dir.write("s.session", "echo still here\n");
+    const std::filesystem::path bundle = c.bundle(dir);
+    const PdhostRun run = runPdhost(dir, {"--bundle", kProbeA, "--bundle", bundle.string(),
+                                          "--bundle", kProbeB, session.string()});
+    EXPECT_EQ(run.status, 0) << c.name << run.err;
+    EXPECT_EQ(run.out, "still here\n") << c.name;
+    EXPECT_NE(run.log.find(c.logged), std::string::npos) << c.name << "\n" << run.log;
+    EXPECT_EQ(linesStartingWith(run.log, "ProbeA: initialised").size(), 1u) << c.name << run.log;
+    EXPECT_EQ(linesStartingWith(run.log, "ProbeB: initialised").size(), 1u) << c.name << run.log;
+  }
+}
 
 TEST(LoaderTest, ABundleNamedTwiceIsInitialisedOnce) {
   TempDir dir;

@@ -6,10 +6,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "host/kit/log.h"
 #include "host/kit/property_list.h"
+#include "tests/support/plist_bytes.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -80,18 +83,21 @@ TEST_F(BundleFolder, PathsAndInfoValues) {
 TEST_F(BundleFolder, MissingOrDamagedInfoPlistLoadsNothingWithOneLogLine) {
   struct Case {
     const char* name;
-    const char* infoPlist;  // nullptr: no file
+    std::optional<std::string> infoPlist;  // nullopt: no file
   };
   const Case cases[] = {
-      {"missing", nullptr},
+      {"missing", std::nullopt},
       {"damaged", "<plist><dict><key>CFBundle"},
       {"not a dictionary", "<plist version=\"1.0\"><string>x</string></plist>"},
+      // Pins a crash: libplist overflowed its stack on these.
+      {"nested 100000 deep, binary", pdtest::deepBinary(100000)},
+      {"nested 200000 deep, xml", pdtest::deepXml(200000)},
   };
   for (const Case& c : cases) {
     const auto folder = dir_.path() / c.name;
     std::filesystem::create_directories(folder / "Contents");
-    if (c.infoPlist != nullptr) {
-      std::ofstream(folder / "Contents" / "Info.plist") << c.infoPlist;
+    if (c.infoPlist) {
+      std::ofstream(folder / "Contents" / "Info.plist", std::ios::binary) << *c.infoPlist;
     }
     kit::LogCapture log;
     EXPECT_EQ(Bundle::load(folder), nullptr) << c.name;
@@ -181,12 +187,21 @@ TEST_F(BundleFolder, AStringTableIsReadOnce) {
 }
 
 TEST_F(BundleFolder, ADamagedStringTableGivesKeysWithOneLogLine) {
-  write("Contents/Resources/en.lproj/Broken.strings", "\"a\" = ");
+  const std::pair<const char*, std::string> tables[] = {
+      {"Broken", "\"a\" = "},
+      {"DeepBinary", pdtest::deepBinary(100000)},  // pins a crash inside libplist
+      {"DeepXml", pdtest::deepXml(200000)},
+  };
+  for (const auto& [table, bytes] : tables) {
+    write(std::string("Contents/Resources/en.lproj/") + table + ".strings", bytes);
+  }
   Bundle& bundle = loaded();
-  kit::LogCapture log;
-  EXPECT_EQ(bundle.localizedString("a", "", "Broken"), "a");
-  EXPECT_EQ(bundle.localizedString("b", "", "Broken"), "b");
-  EXPECT_EQ(log.lines().size(), 1u);
+  for (const auto& [table, bytes] : tables) {
+    kit::LogCapture log;
+    EXPECT_EQ(bundle.localizedString("a", "", table), "a") << table;
+    EXPECT_EQ(bundle.localizedString("b", "", table), "b") << table;
+    EXPECT_EQ(log.lines().size(), 1u) << table;
+  }
 }
 
 void* openProbe(const char* name) {

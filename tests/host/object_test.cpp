@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "host/sdk/drawing.h"
@@ -341,6 +342,53 @@ TEST(ObjectScaling, ScaleObjectScalesAboutTheOriginAndMirrorsArcs) {
   PDObject quarter = Arc(0, kPi / 2);
   ScaleObject(nullptr, quarter, false, -1, 1, Pt(0, 0));
   ExpectNear(quarter.Bounds(nullptr), Rc(-10, -5, 0, 0));  // now twelve to nine
+}
+
+// Pins a stored transparency of -5 reaching objects as alpha -5: what an object takes is clamped.
+TEST(ObjectAttributes, ValuesOutsideTheirRangeAreClampedWhenAnObjectTakesThem) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::nan("");
+  struct Case {
+    const char* name;
+    double alpha;
+    double width;
+    int dash;
+    double expectedAlpha;
+    double expectedWidth;
+    int expectedDash;
+  };
+  const Case cases[] = {
+      {"in range", 0.25, 2.5, 3, 0.25, 2.5, 3}, {"below", -5, -1, -2, 0, 0, 0},
+      {"above", 7, 1e6, 9, 1, 1e6, 9},          {"infinite", inf, inf, 0, 1, 1, 0},
+      {"not a number", nan, nan, 0, 1, 1, 0},
+  };
+  for (const Case& c : cases) {
+    PDAttributeRec given;
+    given.penAlpha = c.alpha;
+    given.fillAlpha = c.alpha;
+    given.penWidth = c.width;
+    given.dash = c.dash;
+    given.shadow = PDShadow(c.alpha, Pt(nan, -inf), c.width, kBlackColor());
+    PDObject whole(kRectObj);
+    whole.SetAttributes(given);
+    PDObject single(kRectObj);
+    single.SetPenAlpha(c.alpha);
+    single.SetFillAlpha(c.alpha);
+    single.SetLineWidth(c.width);
+    single.SetDash(c.dash);
+    single.SetShadow(*given.shadow);
+    for (const PDObject* object : {&whole, &single}) {
+      const PDAttributeRec& a = object->Attributes();
+      EXPECT_EQ(a.penAlpha, c.expectedAlpha) << c.name;
+      EXPECT_EQ(a.fillAlpha, c.expectedAlpha) << c.name;
+      EXPECT_EQ(a.penWidth, c.expectedWidth) << c.name;
+      EXPECT_EQ(a.dash, c.expectedDash) << c.name;
+      ASSERT_TRUE(a.shadow) << c.name;
+      EXPECT_EQ(a.shadow->opacity, std::isnan(c.alpha) ? 0.0 : c.expectedAlpha) << c.name;
+      EXPECT_EQ(a.shadow->offset, Pt(0, 0)) << c.name;
+      EXPECT_EQ(a.shadow->blur, std::isfinite(c.width) ? c.expectedWidth : 0.0) << c.name;
+    }
+  }
 }
 
 }  // namespace

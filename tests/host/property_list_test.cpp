@@ -11,7 +11,9 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "tests/support/plist_bytes.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -136,6 +138,68 @@ TEST(PropertyList, DamagedInputGivesNothing) {
     EXPECT_FALSE(kit::readPropertyList(c.bytes)) << c.name;
   }
   EXPECT_TRUE(kit::readPropertyList(nested(100)));
+}
+
+// Pins a stack overflow inside libplist: nesting is refused before libplist recurses, in both
+// formats, at the same limit as values we write.
+TEST(PropertyList, NestingBeyondTheLimitIsRefusedBeforeParsing) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool reads;
+  };
+  const std::string loopWithXml = "<plist version=\"1.0\"><array><!-- </array> --><array>";
+  const Case cases[] = {
+      {"binary, 100000 levels", pdtest::deepBinary(100000), false},
+      {"binary, 513 levels", pdtest::deepBinary(513), false},
+      {"binary, 512 levels", pdtest::deepBinary(512), true},
+      {"xml, 200000 levels", pdtest::deepXml(200000), false},
+      {"xml, 513 levels", pdtest::deepXml(513), false},
+      {"xml, 512 levels", pdtest::deepXml(512), true},
+      {"binary, a reference loop", pdtest::binaryArrays({{1}, {0}}), false},
+      {"binary, a reference to itself", pdtest::binaryArrays({{0}}), false},
+      {"binary, a reference beyond the table", pdtest::binaryArrays({{7}}), false},
+      {"xml, a close tag inside a comment", loopWithXml + "</array></array></plist>", true},
+      {"xml, a NUL before the nesting",
+       "<plist version=\"1.0\">" + std::string(1, '\0') + pdtest::deepXml(1000), false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(kit::readPropertyList(c.bytes).has_value(), c.reads) << c.name;
+  }
+}
+
+// Pins a memory blow-up: libplist copies a shared binary object once per reference, so 40
+// arrays that each hold the next one twice would spell out 2^40 values.
+TEST(PropertyList, SharedReferencesAreCountedInFull) {
+  std::vector<std::vector<std::uint32_t>> arrays(40);
+  for (std::uint32_t i = 0; i + 1 < arrays.size(); ++i) {
+    arrays[i] = {i + 1, i + 1};
+  }
+  EXPECT_FALSE(kit::readPropertyList(pdtest::binaryArrays(arrays)));
+  arrays.resize(8);  // 255 values: shared, yet well within reach
+  arrays.back().clear();
+  EXPECT_TRUE(kit::readPropertyList(pdtest::binaryArrays(arrays)));
+}
+
+// Pins corrupted settings: ill-formed UTF-8 reads with replacement characters and every write is
+// valid UTF-8 that reads back the same in both formats.
+TEST(PropertyList, IllFormedUtf8ReadsWithReplacementCharacters) {
+  const std::string bad = "caf\xE9 \xED\xA0\x80 ok";  // Latin-1, then an encoded surrogate
+  const std::string repaired = "caf\uFFFD \uFFFD\uFFFD\uFFFD ok";
+  const std::string xml =
+      "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>k\xFF</key>"
+      "<string>" +
+      bad + "</string></dict></plist>";
+  const std::optional<Value> read = kit::readPropertyList(xml);
+  ASSERT_TRUE(read);
+  const Value expected(Value::Dictionary{{"k\uFFFD", Value(repaired)}});
+  EXPECT_EQ(*read, expected);
+  const Value written(Value::Dictionary{{"k\xFF", Value(bad)}});
+  for (PropertyListFormat format : kFormats) {
+    const std::optional<std::string> bytes = kit::writePropertyList(written, format);
+    ASSERT_TRUE(bytes) << formatName(format);
+    EXPECT_EQ(kit::readPropertyList(*bytes), expected) << formatName(format);
+  }
 }
 
 // Random damage to a valid file must give a value or nothing, never a crash.

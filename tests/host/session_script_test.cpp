@@ -151,7 +151,46 @@ INSTANTIATE_TEST_SUITE_P(
                     PlayCase{"test-record a\n\ntest-fail script\n", 3, "refused"},
                     PlayCase{"test-fail runtime\n", 1, "broke"},
                     PlayCase{"\ntest-fail other\n", 2, "unknown exception"},
-                    PlayCase{"test-fail nothing\n", 1, "bad argument"}));
+                    PlayCase{"test-fail nothing\n", 1, "bad argument"},
+                    // Pins a first line lost to the byte-order mark some editors write.
+                    PlayCase{"\xEF\xBB\xBFtest-record a\n", 0, ""},
+                    PlayCase{"\xEF\xBB\xBF\xEF\xBB\xBFtest-record a\n", 1, "unknown command"}));
+
+// Pins a 1 MB word and raw NUL bytes echoed into an error message.
+TEST(PlayerTest, ErrorMessagesQuoteAShortEscapedExcerptOfTheInput) {
+  const std::string huge(1 << 20, 'w');
+  const std::string withNul = std::string("tool\0name\x01", 10);
+  struct Case {
+    std::string script;
+    std::string quoted;  // what the message quotes
+  };
+  const Case cases[] = {
+      {huge + "\n", "\"" + std::string(200, 'w') + "...\""},
+      {withNul + "\n", "\"tool\\x00name\\x01\""},
+      {"test-fail " + huge + "\n", "\"" + std::string(200, 'w') + "...\""},
+      {"test-fail \"" + withNul + "\"\n", "\"tool\\x00name\\x01\""},
+      {"test-fail \"" + std::string(300, '\xFF') + "\"\n", "\"" +
+                                                               [] {
+                                                                 std::string replaced;
+                                                                 for (int i = 0; i < 200; ++i) {
+                                                                   replaced += "\uFFFD";
+                                                                 }
+                                                                 return replaced;
+                                                               }() +
+                                                               "...\""},
+  };
+  for (const Case& c : cases) {
+    std::ostringstream out;
+    std::ostringstream errors;
+    Session session(out);
+    EXPECT_FALSE(playScriptText(session, c.script, "s", errors));
+    const std::string message = errors.str();
+    EXPECT_NE(message.find(c.quoted), std::string::npos) << message.substr(0, 400);
+    EXPECT_LT(message.size(), 1000u);
+    EXPECT_EQ(message.find('\0'), std::string::npos);
+    EXPECT_EQ(message.find('\n'), message.size() - 1);
+  }
+}
 
 TEST(PlayerTest, ChecksEveryCommandNameBeforeRunningAnyLine) {
   recorded.clear();

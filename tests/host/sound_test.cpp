@@ -36,6 +36,18 @@ std::string aiff(std::uint32_t frames) {
   return form + "AIFF" + comm + ssnd;
 }
 
+// `bytes` with four bytes at `at` set to `value`, big-endian.
+std::string patched(std::string bytes, std::size_t at, std::uint32_t value) {
+  std::string word;
+  putBigEndian(word, value, 4);
+  return bytes.replace(at, 4, word);
+}
+
+// `bytes` with the 80-bit sample rate of aiff() replaced by `rate`.
+std::string withRate(std::string bytes, const std::string& rate) {
+  return bytes.replace(28, 10, rate);
+}
+
 struct LoadCase {
   const char* label;
   std::string bytes;
@@ -54,12 +66,29 @@ TEST_P(SoundLoadTest, LoadsAudioAndRefusesTheRest) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, SoundLoadTest,
-                         testing::Values(LoadCase{"a short AIFF", aiff(441), true},
-                                         LoadCase{"text", "not a sound at all\n", false},
-                                         LoadCase{"a header cut short", aiff(441).substr(0, 16),
-                                                  false},
-                                         LoadCase{"an empty file", "", false}));
+INSTANTIATE_TEST_SUITE_P(
+    Files, SoundLoadTest,
+    testing::Values(LoadCase{"a short AIFF", aiff(441), true},
+                    LoadCase{"text", "not a sound at all\n", false},
+                    LoadCase{"a header cut short", aiff(441).substr(0, 16), false},
+                    LoadCase{"an empty file", "", false},
+                    // Pins damaged cues recorded as played.
+                    LoadCase{"cut to 20 %", aiff(4410).substr(0, 1770), false},
+                    LoadCase{"FORM size 0xFFFFFFFF", patched(aiff(441), 4, 0xFFFFFFFF), false},
+                    LoadCase{"COMM size 0xFFFFFFFF", patched(aiff(441), 16, 0xFFFFFFFF), false},
+                    LoadCase{"SSND size 0xFFFFFFFF", patched(aiff(441), 42, 0xFFFFFFFF), false},
+                    LoadCase{"more frames than the data holds", patched(aiff(441), 22, 4410),
+                             false},
+                    LoadCase{"an infinite sample rate",
+                             withRate(aiff(441), std::string("\x7F\xFF\0\0"
+                                                             "\0\0\0\0\0\0",
+                                                             10)),
+                             false},
+                    LoadCase{"a sample rate that is no number",
+                             withRate(aiff(441), std::string("\x7F\xFF\xC0\0"
+                                                             "\0\0\0\0\0\0",
+                                                             10)),
+                             false}));
 
 TEST(SoundTest, AMissingFileLoadsNothing) {
   pdtest::TempDir dir;

@@ -1,7 +1,9 @@
 // User defaults: typed readings, shared domains, persistence, damaged files and the folder seam.
 #include "host/kit/user_defaults.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <thread>
@@ -17,6 +20,7 @@
 #include "host/kit/log.h"
 #include "host/kit/property_list.h"
 #include "tests/support/defaults_home.h"
+#include "tests/support/plist_bytes.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -242,6 +246,9 @@ TEST(UserDefaultsDamage, ADamagedFileIsMovedAsideAndTheDomainStartsEmpty) {
       {"empty file", ""},
       {"not a dictionary",
        *kit::writePropertyList(Value(Value::Array{Value(1)}), kit::PropertyListFormat::Xml)},
+      // Pins a crash at every start: libplist overflowed its stack on these.
+      {"100000 nested arrays, binary", pdtest::deepBinary(100000)},
+      {"200000 nested arrays, xml", pdtest::deepXml(200000)},
   };
   for (const Case& c : cases) {
     pdtest::DefaultsHome home;
@@ -274,6 +281,60 @@ TEST(UserDefaultsDamage, AnEarlierDamagedCopyIsKept) {
   EXPECT_EQ(pdtest::fileText(first), "older damage");
   EXPECT_EQ(pdtest::fileText(home.path() / (std::string(kSuite) + ".plist.damaged-2")),
             "newer damage");
+}
+
+// Pins temporary files piling up: writes killed midway leave them; loading the domain clears
+// those that no live writer holds, and only those of this domain.
+TEST(UserDefaultsFiles, StaleTemporaryFilesAreRemovedWhenTheDomainLoads) {
+  pdtest::DefaultsHome home;
+  std::filesystem::create_directories(home.path());
+  const std::string file = std::string(kSuite) + ".plist";
+  const auto stale = home.path() / (file + ".tmp-a1B2c3");
+  const auto held = home.path() / (file + ".tmp-Zz9Yy8");
+  const std::filesystem::path kept[] = {
+      home.path() / "com.zentak.Other.plist.tmp-a1B2c3",  // another domain's
+      home.path() / (file + ".tmp-sevenXX"),              // no name a write makes
+      home.path() / (file + ".damaged-1"),
+  };
+  for (const auto& path : {stale, held, kept[0], kept[1], kept[2]}) {
+    std::ofstream(path) << "half a write";
+  }
+  const int writer = ::open(held.c_str(), O_RDWR | O_CLOEXEC);
+  ASSERT_GE(writer, 0);
+  ASSERT_EQ(::flock(writer, LOCK_EX), 0);  // as a live write holds its file
+
+  UserDefaults defaults(kSuite);
+  EXPECT_TRUE(defaults.dictionaryRepresentation().empty());
+  EXPECT_FALSE(std::filesystem::exists(stale));
+  EXPECT_TRUE(std::filesystem::exists(held));
+  for (const auto& path : kept) {
+    EXPECT_TRUE(std::filesystem::exists(path)) << path;
+  }
+  ::close(writer);
+}
+
+// Pins a user's linked settings turned into a plain file: the write goes to the link's target.
+TEST(UserDefaultsFiles, ASettingsFileThatIsALinkStaysALink) {
+  pdtest::DefaultsHome home;
+  pdtest::TempDir elsewhere;
+  std::filesystem::create_directories(home.path());
+  const auto target = elsewhere.path() / "synced" / "orvane.plist";
+  std::filesystem::create_directories(target.parent_path());
+  ASSERT_TRUE(kit::writePropertyListFile(target, Value(Value::Dictionary{{"old", Value(1)}}),
+                                         kit::PropertyListFormat::Xml));
+  const auto link = home.domainFile(kSuite);
+  std::filesystem::create_symlink(std::filesystem::relative(target, home.path()), link);
+
+  UserDefaults defaults(kSuite);
+  EXPECT_EQ(defaults.integerForKey("old"), 1);
+  defaults.setInteger(2, "new");
+  ASSERT_TRUE(defaults.synchronize());
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(kit::readPropertyListFile(target),
+            Value(Value::Dictionary{{"old", Value(1)}, {"new", Value(2)}}));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(target.parent_path()),
+                          std::filesystem::directory_iterator()),
+            1);  // no temporary file left beside the target
 }
 
 TEST(UserDefaultsFolder, TheSeamThenTheEnvironmentChooseTheFolder) {

@@ -31,6 +31,12 @@ void Join(std::vector<Point>& outline, JoinKind kind, const Point& meeting, cons
       JoinWithArc(outline, vertex, end, start, distance, tolerance);
       break;
     case JoinKind::kParallel:
+      // No meeting point: the previous moved end stays, and the next moved start follows where
+      // it differs (a path that doubles back), so the outline steps round the end, never
+      // across the source.
+      if (outline.back() != start) {
+        outline.push_back(start);
+      }
       break;
   }
 }
@@ -173,7 +179,7 @@ void CloseOffsetPath(std::vector<Point>& outline, const std::vector<Point>& poin
       JoinWithArc(outline, p0, last.moved.second, first.moved.first, distance, tolerance);
       break;
     case JoinKind::kParallel:
-      break;
+      break;  // R's first and last points stay
   }
 }
 

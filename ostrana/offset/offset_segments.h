@@ -59,7 +59,8 @@ void JoinAtPoint(std::vector<Point>& outline, const Point& meeting);
 // `tolerance` as the host flattens an arc object.
 void JoinWithArc(std::vector<Point>& outline, const Point& vertex, const Point& end,
                  const Point& start, double distance, double tolerance);
-// Parallel: nothing moves; the outline keeps the previous moved end.
+// Parallel: the outline keeps the previous moved end and takes the next moved start where it
+// differs (a path that doubles back: a square end instead of a cut across the source).
 
 // Open path: the first moved segment whole, then every later one joined to the one before and
 // its moved end appended.

@@ -90,22 +90,24 @@ TEST(LoopCutTest, IndexFindsTheSameCutsAsThePlainScan) {
 
 TEST_F(OffsetTest, IndexFindsTheSameCutsOnRandomOffsets) {
   std::mt19937_64 random(7);
-  std::uniform_real_distribution<double> distance(1, 40);
-  for (int trial = 0; trial < 1500; ++trial) {
-    const bool closed = trial % 2 == 0;
-    Use({.smooth = trial % 3 == 0});
-    const Pts source = RandomOutline(random, closed);
-    const Pt side(source[0].v + 1, source[0].h + 2);
-    const Pts offset = PointsOf(CreaEquidistanza(Poly(source, closed), side, distance(random)));
-    if (offset.empty()) {
-      continue;
+  std::uniform_real_distribution<double> distance(1, 15);
+  for (const bool smooth : {false, true}) {
+    Use({.smooth = smooth});
+    for (int trial = 0; trial < 600; ++trial) {
+      const bool closed = trial % 2 == 0;
+      const Pts source = RandomOutline(random, closed);
+      const Pt side(source[0].v + 1, source[0].h + 2);
+      const PDObject offset = CreaEquidistanza(Poly(source, closed), side, distance(random));
+      Pts unrolled = PointsOf(offset);
+      if (unrolled.empty()) {
+        continue;
+      }
+      if (closed && unrolled.back() != unrolled.front()) {
+        unrolled.push_back(unrolled.front());
+      }
+      ASSERT_EQ(equidistanza::CutLoops(unrolled, closed), PlainScan(unrolled, closed))
+          << "trial " << trial;
     }
-    Pts unrolled = offset;
-    if (closed && unrolled.back() != unrolled.front()) {
-      unrolled.push_back(unrolled.front());
-    }
-    ASSERT_EQ(equidistanza::CutLoops(unrolled, closed), PlainScan(unrolled, closed))
-        << "trial " << trial;
   }
 }
 

@@ -69,30 +69,30 @@ double Inradius(const Pts& points) {
   return DistanceToOutline(centre, points, true);
 }
 
+// Just off the middle of the first side, outside or inside.
+Pt SideOfFirstSide(const Pts& points, bool outward) {
+  const Pt middle = (points[0] + points[1]) / 2.0;
+  const Pt normal =
+      Pt(points[1].h - points[0].h, -(points[1].v - points[0].v)) / points[0].Distance(points[1]);
+  const Pt side = middle + normal * 0.25;
+  return Poly(points, true).PolygonRef().Contains(side) == outward ? middle - normal * 0.25 : side;
+}
+
 TEST_F(OffsetTest, ConvexOffsetsKeepTheirDistanceAndSide) {
-  for (const ConvexCase& c : Cases()) {
-    const PDObject source = Poly(c.points, true);
-    // Just off the middle of the first side, out and in.
-    const Pt a = c.points[0];
-    const Pt b = c.points[1];
-    const Pt middle = (a + b) / 2.0;
-    const Pt normal = Pt(b.h - a.h, -(b.v - a.v)) / a.Distance(b);
-    for (const double d : {0.5, 7.0, 30.0}) {
-      for (const bool outward : {true, false}) {
-        if (!outward && d >= Inradius(c.points) * 0.9) {
-          continue;
-        }
-        Pt side = middle + normal * 0.25;
-        if (source.PolygonRef().Contains(side) == outward) {
-          side = middle - normal * 0.25;
-        }
-        for (const bool smooth : {false, true}) {
-          for (const bool removeLoops : {false, true}) {
-            Use({.smooth = smooth, .removeLoops = removeLoops});
+  for (const bool smooth : {false, true}) {
+    for (const bool removeLoops : {false, true}) {
+      Use({.smooth = smooth, .removeLoops = removeLoops});
+      for (const ConvexCase& c : Cases()) {
+        const PDObject source = Poly(c.points, true);
+        for (const double d : {0.5, 7.0, 30.0}) {
+          for (const bool outward : {true, false}) {
+            if (!outward && d >= Inradius(c.points) * 0.9) {
+              continue;
+            }
             SCOPED_TRACE(std::string(c.name) + " n=" + std::to_string(c.points.size()) +
                          " d=" + std::to_string(d) + (outward ? " out" : " in") +
                          (smooth ? " smooth" : "") + (removeLoops ? " loops" : ""));
-            const PDObject r = CreaEquidistanza(source, side, d);
+            const PDObject r = CreaEquidistanza(source, SideOfFirstSide(c.points, outward), d);
             ASSERT_GE(PointsOf(r).size(), 3u);
             EXPECT_TRUE(r.Closed());
             const double slack = smooth && outward ? 4 * PDUserDefaults::PolyError() : 1e-9;

@@ -120,6 +120,14 @@ TEST_F(OffsetTest, OffsetLoopsAreCutOnlyWhenRemovalIsOn) {
                {Pt(10, 0), Pt(10, 10), Pt(-20, 10)});
 }
 
+TEST_F(OffsetTest, InvertedEdgeInsideASlitNarrowerThanTwiceTheDistanceStays) {
+  // The inside of a U 10 wide, offset by 8: the moved bottom runs backward but crosses nothing.
+  Use({.removeLoops = true});
+  const Pts u = {Pt(0, 0), Pt(0, 100), Pt(10, 100), Pt(10, 0)};
+  ExpectPoints(PointsOf(CreaEquidistanza(Poly(u), Pt(5, 50), 8)),
+               {Pt(8, 0), Pt(8, 92), Pt(2, 92), Pt(2, 0)});
+}
+
 TEST_F(OffsetTest, LoopRemovalLeavesShortListsAndLoopFreeOutlinesAsTheyAre) {
   const Pts closed = {Pt(-10, -10), Pt(-10, 110), Pt(60, 110), Pt(60, -10), Pt(-10, -10)};
   PDObject ring = Poly(closed, true);

@@ -138,8 +138,13 @@ std::vector<Point> CutLoops(const std::vector<Point>& points, bool ring) {
     }
     const Point b = done[c + 1];
     cut = false;
-    // A segment from the ring's first point shares that point with the closing segment.
-    const size_t top = ring && fromStart ? last - 1 : last;
+    // A segment from the ring's first point shares that point with the closing segment. On a
+    // ring, a crossing whose forward loop has more sides than the loop through the start closes
+    // the smaller loop the other way round: cutting forward there would take the body.
+    size_t top = ring && fromStart ? last - 1 : last;
+    if (ring) {
+      top = std::min(top, c + last / 2 + 1);
+    }
     if (top >= c + 3) {
       // Position j >= c + 2 holds points[rest + j - (c + 2)], so the segments j-1 -> j for j from
       // c + 3 to top are the source's segments rest .. rest + top - c - 3.

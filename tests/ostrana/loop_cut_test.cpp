@@ -2,6 +2,7 @@
 // gives, on thousands of random outlines, open and closed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <random>
@@ -30,7 +31,10 @@ Pts PlainScan(Pts p, bool ring) {
     }
     const Pt b = p[c + 1];
     cut = false;
-    const size_t top = ring && fromStart ? last - 1 : last;
+    size_t top = ring && fromStart ? last - 1 : last;
+    if (ring) {
+      top = std::min(top, c + last / 2 + 1);
+    }
     for (size_t j = top; j >= c + 3 && top >= c + 3; --j) {
       Pt x;
       if (LineSegsIntersect(a, b, p[j - 1], p[j], x)) {

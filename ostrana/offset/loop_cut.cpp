@@ -35,6 +35,18 @@ struct Box {
   }
 };
 
+// True when p and q lie clearly on one side of the line through a and b, so that the segments
+// cannot cross: far beyond the hair past their ends that LineSegsIntersect accepts (the margin
+// uses lengths in the 1-norm, never smaller than the true ones). Non-finite input is never
+// apart, and goes to the exact test.
+bool Apart(const Point& a, const Point& b, const Point& p, const Point& q) {
+  const double cp = PDCross(a, b, p);
+  const double cq = PDCross(a, b, q);
+  const double margin = 1e-9 * (std::abs(b.v - a.v) + std::abs(b.h - a.h)) *
+                        (std::abs(q.v - p.v) + std::abs(q.h - p.h));
+  return (cp > margin && cq > margin) || (cp < -margin && cq < -margin);
+}
+
 // The bounds of the segments P[k] -> P[k+1], leaves in index order under a complete binary tree.
 class SegmentIndex {
  public:
@@ -92,6 +104,10 @@ class SegmentIndex {
       return false;
     }
     if (node >= leaves_) {
+      if (Apart(q.a, q.b, points_[first], points_[first + 1]) ||
+          Apart(points_[first], points_[first + 1], q.a, q.b)) {
+        return false;
+      }
       if (LineSegsIntersect(q.a, q.b, points_[first], points_[first + 1], x)) {
         k = first;
         return true;

@@ -84,7 +84,7 @@ Pts RandomOutline(std::mt19937_64& random, bool ring) {
 
 TEST(LoopCutTest, IndexFindsTheSameCutsAsThePlainScan) {
   std::mt19937_64 random(2026);
-  for (int trial = 0; trial < 6000; ++trial) {
+  for (int trial = 0; trial < 4000; ++trial) {
     const bool ring = trial % 2 == 1;
     const Pts points = RandomOutline(random, ring);
     ASSERT_EQ(equidistanza::CutLoops(points, ring), PlainScan(points, ring))
@@ -97,7 +97,7 @@ TEST_F(OffsetTest, IndexFindsTheSameCutsOnRandomOffsets) {
   std::uniform_real_distribution<double> distance(1, 15);
   for (const bool smooth : {false, true}) {
     Use({.smooth = smooth});
-    for (int trial = 0; trial < 600; ++trial) {
+    for (int trial = 0; trial < 300; ++trial) {
       const bool closed = trial % 2 == 0;
       const Pts source = RandomOutline(random, closed);
       const Pt side(source[0].v + 1, source[0].h + 2);

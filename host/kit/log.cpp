@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdarg>
 #include <cstdio>
+#include <vector>
 
 namespace kit {
 namespace {
@@ -21,6 +23,29 @@ void log(std::string_view line) {
   std::lock_guard<std::mutex> lock(stderrMutex);
   std::fwrite(line.data(), 1, line.size(), stderr);
   std::fputc('\n', stderr);
+}
+
+std::atomic<bool> debugLogging{false};
+
+bool setDebugLogging(bool on) {
+  return debugLogging.exchange(on);
+}
+
+void logDebugFormatted(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  va_list copy;
+  va_copy(copy, args);
+  const int size = std::vsnprintf(nullptr, 0, format, copy);
+  va_end(copy);
+  if (size < 0) {
+    va_end(args);
+    return;
+  }
+  std::vector<char> text(static_cast<size_t>(size) + 1);
+  std::vsnprintf(text.data(), text.size(), format, args);
+  va_end(args);
+  log(std::string_view(text.data(), static_cast<size_t>(size)));
 }
 
 LogSink* setLogSink(LogSink* sink) {

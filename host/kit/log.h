@@ -2,6 +2,7 @@
 // capture it with LogCapture.
 #pragma once
 
+#include <atomic>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -18,6 +19,37 @@ class LogSink {
 
 // Writes one line to the current sink (stderr when none is set).
 void log(std::string_view line);
+
+// Debug lines: traces for developers, off unless turned on. Callers go through logDebug, which
+// tests the switch inline before anything is formatted, so a log that skips debug lines costs one
+// relaxed load per call.
+extern std::atomic<bool> debugLogging;
+inline bool debugLogEnabled() {
+  return debugLogging.load(std::memory_order_relaxed);
+}
+// Turns debug lines on or off for the whole process; returns the previous state.
+bool setDebugLogging(bool on);
+// Formats a printf-style line and writes it like log(); called only when debug lines are on.
+void logDebugFormatted(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// Writes a debug line, formatted as printf does, when debug lines are on; otherwise nothing.
+template <typename... Args>
+inline void logDebug(const char* format, Args... args) {
+  if (debugLogEnabled()) {
+    logDebugFormatted(format, args...);
+  }
+}
+
+// Debug lines on while it lives, then back as they were.
+class DebugLogScope {
+ public:
+  explicit DebugLogScope(bool on = true) : previous_(setDebugLogging(on)) {}
+  ~DebugLogScope() { setDebugLogging(previous_); }
+  DebugLogScope(const DebugLogScope&) = delete;
+  DebugLogScope& operator=(const DebugLogScope&) = delete;
+
+ private:
+  bool previous_;
+};
 
 // Sets the sink; nullptr restores stderr. Returns the previous sink. The caller keeps ownership.
 LogSink* setLogSink(LogSink* sink);

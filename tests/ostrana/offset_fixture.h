@@ -1,0 +1,85 @@
+// Offset tests' shared ground: settings in a scratch defaults home, the Ostrana bundle registered
+// for the sound cues, polygons from point tables and distances to a source outline.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "host/kit/bundle.h"
+#include "host/kit/sound.h"
+#include "host/sdk/object.h"
+#include "ostrana/offset/equidistanza.h"
+#include "ostrana/settings.h"
+#include "tests/support/defaults_home.h"
+
+namespace pdtest {
+
+using Pt = PDTPoint<double>;
+using Pts = std::vector<Pt>;
+
+// The three switches of the offset, set before each case.
+struct OffsetSwitches {
+  bool smooth = false;
+  bool removeLoops = false;
+  bool convert = false;
+};
+
+class OffsetTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    // The error cue is looked up in the plug-in's bundle, as the host registers it at load.
+    static kit::Bundle* bundle = kit::Bundle::load(PD_BUNDLES_DIR "/Ostrana.bundle");
+    ASSERT_NE(bundle, nullptr);
+    Use(OffsetSwitches{});
+  }
+
+  static void Use(const OffsetSwitches& s) {
+    SetSmussa(s.smooth);
+    SetDeleteIntersezioni(s.removeLoops);
+    SetConvertiInPoligoni(s.convert);
+  }
+
+  DefaultsHome home_;
+};
+
+inline PDObject Poly(const Pts& points, bool closed = false) {
+  PDObject polygon(kPolyObj);
+  PDPolygonRef list;
+  list->Points() = points;
+  polygon.SetPolygonRef(list);
+  polygon.SetClosed(closed);
+  return polygon;
+}
+
+inline const Pts& PointsOf(const PDObject& polygon) {
+  return polygon.PolygonRef()->Points();
+}
+
+// Distance from p to the outline through `points` (closing segment included when closed).
+inline double DistanceToOutline(const Pt& p, const Pts& points, bool closed) {
+  double best = std::numeric_limits<double>::infinity();
+  if (points.size() == 1) {
+    return p.Distance(points[0]);
+  }
+  const size_t segments = closed ? points.size() : points.size() - 1;
+  for (size_t i = 0; i < segments; ++i) {
+    best =
+        std::min(best, PDTLine<double>(points[i], points[(i + 1) % points.size()]).DistanceTo(p));
+  }
+  return best;
+}
+
+// How many error cues were played.
+inline int ErrorCues(const kit::AudioCapture& audio) {
+  int count = 0;
+  for (const kit::PlayedSound& s : audio.played()) {
+    count += s.name == "Error Sound" ? 1 : 0;
+  }
+  return count;
+}
+
+}  // namespace pdtest

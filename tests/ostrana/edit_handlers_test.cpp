@@ -293,7 +293,7 @@ TEST_F(TypedDistanceTest, EnterPlacesThePointOnlyForATypedValue) {
 TEST_F(TypedDistanceTest, EscapeEndsTheRun) {
   driver_->escape();
   EXPECT_FALSE(driver_->running());
-  EXPECT_TRUE(db_.Objects().size() == 2u);
+  EXPECT_EQ(db_.Objects().size(), 2u) << "nothing committed";
 }
 
 }  // namespace

@@ -77,6 +77,10 @@ PDToolDelegateEditHandler::PDToolDelegateEditHandler(const std::string& title, P
                                                      CPDDrawingToolDelegate* delegate)
     : EditHandler(title), db_(db), delegate_(delegate) {}
 
+PDToolDelegateEditHandler::PDToolDelegateEditHandler(const std::string& title, PDDB* db,
+                                                     PDDrawingToolDelegate* delegate)
+    : EditHandler(title), db_(db), protocolDelegate_(delegate) {}
+
 PDToolDelegateEditHandler::~PDToolDelegateEditHandler() = default;
 
 void PDToolDelegateEditHandler::Enter() {
@@ -95,10 +99,10 @@ void PDToolDelegateEditHandler::Track() {
 
 const std::vector<PDTPoint<double>>& PDToolDelegateEditHandler::pts() const {
   static const std::vector<PDTPoint<double>> kNone;
-  if (delegate_ == nullptr || delegate_->tool == nullptr) {
-    return kNone;
-  }
-  return delegate_->tool->pts();
+  const CPDDrawingTool* tool = delegate_ != nullptr           ? delegate_->tool
+                               : protocolDelegate_ != nullptr ? protocolDelegate_->drawingTool()
+                                                              : nullptr;
+  return tool != nullptr ? tool->pts() : kNone;
 }
 
 PDUnitRecord PDToolDelegateEditHandler::Units() const {

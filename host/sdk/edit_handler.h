@@ -10,6 +10,7 @@
 #include "host/sdk/point.h"
 #include "host/sdk/units.h"
 
+class CPDDrawingTool;
 class CPDDrawingToolDelegate;
 class PDDB;
 
@@ -87,11 +88,22 @@ class PDEditHandlerHost {
   virtual void trackPt() = 0;
 };
 
+// The host's protocol for a tool delegate that is an object of the platform rather than a
+// CPDDrawingToolDelegate: all an edit handler asks of it is the drawing tool it serves.
+class PDDrawingToolDelegate {
+ public:
+  virtual ~PDDrawingToolDelegate() = default;
+  // The drawing tool the object serves, or null while it serves none.
+  virtual CPDDrawingTool* drawingTool() const = 0;
+};
+
 // The edit handler of a drawing tool's delegate. The host's defaults: Enter places the point
 // when EditFull, Escape cancels the run, Track tracks again.
 class PDToolDelegateEditHandler : public EditHandler {
  public:
   PDToolDelegateEditHandler(const std::string& title, PDDB* db, CPDDrawingToolDelegate* delegate);
+  // The same for a delegate that conforms to the protocol; Delegate() is then null.
+  PDToolDelegateEditHandler(const std::string& title, PDDB* db, PDDrawingToolDelegate* delegate);
   ~PDToolDelegateEditHandler() override;
 
   void Enter() override;
@@ -104,6 +116,7 @@ class PDToolDelegateEditHandler : public EditHandler {
   PDUnitRecord Units() const;
   PDDB* DB() const { return db_; }
   CPDDrawingToolDelegate* Delegate() const { return delegate_; }
+  PDDrawingToolDelegate* ProtocolDelegate() const { return protocolDelegate_; }
 
   // Ask the host (see PDEditHandlerHost); nothing happens while no host drives the tool.
   void enterNewMousePt();
@@ -115,6 +128,7 @@ class PDToolDelegateEditHandler : public EditHandler {
 
  private:
   PDDB* db_;
-  CPDDrawingToolDelegate* delegate_;
+  CPDDrawingToolDelegate* delegate_ = nullptr;
+  PDDrawingToolDelegate* protocolDelegate_ = nullptr;
   PDEditHandlerHost* host_ = nullptr;
 };

@@ -1,0 +1,31 @@
+// Wall finding: where a wall's two face lines face each other, and points dropped across the wall.
+#pragma once
+
+#include "host/sdk/geometry.h"
+
+// The shortest facing stretch every caller accepts as a wall, in drawing units.
+inline constexpr double kMinFacingLength = 0.0001;
+
+// True when pt lies on the segment, within a detour of a thousandth of its length. Otherwise pt
+// moves to the nearer end (the second on an exact tie) and the result is false.
+bool PuntoEntroLinea(PDTLine<double> seg, PDTPoint<double>& pt);
+
+// The foot across the wall of a point a: where the carrier of wall line 2 meets the perpendicular
+// to wall line 1 through a. False, with foot untouched, when they do not meet: wall line 2 runs
+// along that perpendicular (the lines do not face each other) or one of the lines is empty.
+bool PiedeSulMuro2(const PDTLine<double>& wall1, const PDTLine<double>& wall2,
+                   const PDTPoint<double>& a, PDTPoint<double>& foot);
+
+// How two wall lines came out of clipping.
+enum class WallFacing {
+  kFacing,    // both clipped lines reach the minimum length
+  kTooShort,  // they face each other over less than the minimum (or not at all, side by side)
+  kApart,     // no perpendicular of one meets the other: there is nothing to clip them to
+};
+
+// Clips l1 to the part that has l2 opposite it, and l2 to the feet of that part's ends, in l1's
+// order. With kApart both lines are left as they came.
+WallFacing ClipFacingStretch(PDTLine<double>& l1, PDTLine<double>& l2, double minLen);
+
+// ClipFacingStretch, true only for kFacing.
+bool CercaLarghezzaMuro(PDTLine<double>& l1, PDTLine<double>& l2, double minLen);

@@ -621,3 +621,22 @@ TEST_F(ToolDriver, OneUndoTakesBackAWholeCommit) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DrawingToolDB, IsTheDriversDrawingElseTheActiveOne) {
+  PDDB active;
+  PDDB driven;
+  SetActiveDrawingWindow(&active);
+  CPDDrawingTool tool(nullptr);
+  EXPECT_EQ(tool.db(), &active);  // regression: the comment promised this, the code gave null
+  {
+    PDToolDriver driver(driven, tool);
+    EXPECT_EQ(tool.db(), &driven);
+  }
+  EXPECT_EQ(tool.db(), &active);
+  SetActiveDrawingWindow(nullptr);
+  EXPECT_EQ(tool.db(), nullptr);
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include "host/app/command_registry.h"
 #include "host/app/script_values.h"
 #include "host/app/session.h"
+#include "host/sdk/dimension.h"
 
 namespace pdhost {
 namespace {
@@ -91,6 +92,21 @@ void placePolygon(Session& session, const Arguments& args) {
   session.drawing().AddObject(poly);
 }
 
+void placeDimension(Session& session, const Arguments& args) {
+  args.expectCount(4, static_cast<size_t>(-1));
+  size_t styleStart = 4;
+  unsigned flags = 0;
+  if (args.size() > styleStart && args.word(styleStart) == "upright") {
+    flags |= kDimTextHorizontal;
+    ++styleStart;
+  }
+  PDDB& db = session.drawing();
+  PDObject dim = PDMakeDimension(PDTLine<double>(pointArgument(args, 0), pointArgument(args, 2)),
+                                 db.EffectiveUnits(), flags);
+  dim.SetAttributes(styled(args, styleStart));
+  db.AddObject(dim);
+}
+
 void placeText(Session& session, const Arguments& args) {
   args.expectCount(3, static_cast<size_t>(-1));
   const PDTPoint<double> at = pointArgument(args, 0);
@@ -158,6 +174,14 @@ const CommandRegistration polyCommand{{
     "Adds a polygon through the points (at least two) to the drawing; closed joins the last "
     "point to the first.",
     placePolygon,
+}};
+
+const CommandRegistration dimCommand{{
+    "dim",
+    "dim x1 y1 x2 y2 [upright] [width W] [pen RRGGBB|none]",
+    "Adds a dimension measuring the line between the two points: the line, and its length in "
+    "the drawing's units as text above its middle, along the line (upright: always level).",
+    placeDimension,
 }};
 
 const CommandRegistration textCommand{{

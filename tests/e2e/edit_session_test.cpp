@@ -75,7 +75,7 @@ TEST(EditSessionTest, PicksTypesLocksAndUndoesACommit) {
             "2 line a=0,0 b=100,0 pen=#000000 width=1 fill=none\n");
 }
 
-TEST(EditSessionTest, PlacesEveryObjectKindWithItsStyle) {
+TEST(EditSessionTest, PlacesEveryObjectKindWithItsStyleAndDrawsThem) {
   TempDir dir;
   const PdhostRun run = play(dir,
                              "drawing\n"
@@ -84,14 +84,22 @@ TEST(EditSessionTest, PlacesEveryObjectKindWithItsStyle) {
                              "rrect 60 50 100 90 5 pen 0000ff\n"
                              "oval 120 50 160 90 fill white\n"
                              "arc 180 50 220 90 0 90 width 0.5\n"
-                             "dump\n");
+                             "dim 0 0 56.692913 0 width 0.5\n"
+                             "dim 0 0 0 40 upright\n"
+                             "dump\n"
+                             "save kinds.png\n");
   ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(fileText(dir.path() / "out" / "kinds.png").substr(0, 4), "\x89PNG");
   EXPECT_EQ(run.out,
             "11 polygon closed points=3 0,50 40,50 40,90 pen=#000000 width=2 fill=#ffcc00\n"
             "11 polygon open points=2 0,0 10,0 pen=#000000 width=1 fill=none\n"
             "6 roundrect rect=60,50,100,90 radius=5 rot=0 pen=#0000ff width=1 fill=none\n"
             "9 oval rect=120,50,160,90 rot=0 pen=#000000 width=1 fill=white\n"
-            "8 arc rect=180,50,220,90 start=0 sweep=90 rot=0 pen=#000000 width=0.5 fill=none\n");
+            "8 arc rect=180,50,220,90 start=0 sweep=90 rot=0 pen=#000000 width=0.5 fill=none\n"
+            "30 dim a=0,0 b=56.692913,0 flags=0 textrect=10.346456,-16.4,46.346457,-2 "
+            "text=\"20 mm\" pen=#000000 width=0.5 fill=none\n"
+            "30 dim a=0,0 b=0,40 flags=1 textrect=2,12.8,59.6,27.2 text=\"14.11 mm\" "
+            "pen=#000000 width=1 fill=none\n");
 }
 
 }  // namespace

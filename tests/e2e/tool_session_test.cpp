@@ -169,7 +169,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"drawing\noval 0 0 9\n", 2, "wrong number of arguments"},
         BadLine{"drawing\narc 0 0 9 9 0 x\n", 2, "bad number \"x\""},
         BadLine{"drawing\nclose\n", 2, "no panel is open"},
-        BadLine{"drawing\npick 1\n", 2, "wrong number of arguments"}));
+        BadLine{"drawing\npick 1\n", 2, "wrong number of arguments"},
+        BadLine{"drawing\ndim 0 0 1 1 sideways\n", 2, "bad argument"}));
 
 }  // namespace
 }  // namespace pdtest

@@ -81,6 +81,18 @@ TEST(ToolSessionTest, TraceLogsCursorsAndCues) {
   EXPECT_EQ(linesStartingWith(run.log, "pdhost: sound Insert Obj Sound").size(), 1u) << run.log;
 }
 
+TEST(ToolSessionTest, SoundPlaysOnTheDeviceAndIsStillRecorded) {
+  TempDir dir;
+  const PdhostRun run = play(dir,
+                             "drawing\ntool \"Probe Line Tool\"\n"
+                             "click 0 0\nclick 5 0\nclick 0 0\nclick 5 5\ndump sounds\n",
+                             {"--sound"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "Insert Obj Sound\nInsert Obj Sound\n");
+  // Where no device opens (as on a build machine) one line says so, however many cues play.
+  EXPECT_LE(linesStartingWith(run.log, "pdhost: no sound device opened").size(), 1u) << run.log;
+}
+
 TEST(ToolSessionTest, TheLogCommandSendsLaterLinesToItsFile) {
   TempDir dir;
   const PdhostRun run = play(dir,

@@ -78,6 +78,13 @@ TEST(MakeDimension, MovesTurnsBoundsAndPicksAsOneObject) {
   EXPECT_NEAR(mid.v, 20, 1e-9);
   EXPECT_NEAR(mid.h, 60 + (box.Height() / 2 + 2), 1e-9);
 
+  // Scaled, the text keeps its size and goes with the line's middle.
+  PDObject scaled = dim;
+  ScaleObject(nullptr, scaled, false, 2, 2, Pt(20, 60));
+  EXPECT_NEAR(scaled.Line().first.v, -80, 1e-9);
+  EXPECT_NEAR(scaled.DimTextRect().Height(), box.Height(), 1e-9);
+  EXPECT_NEAR(scaled.DimTextRect().MidPt().h, 60 + 2 * (box.Height() / 2 + 2), 1e-9);
+
   PDDB db;
   db.AddObject(dim);
   PDObjectSpec picked;

@@ -1,8 +1,10 @@
 // pdhost's program: parses the command line, loads the bundles, plays the sessions, quits.
 #include "host/app/app.h"
 
+#include <optional>
 #include <system_error>
 
+#include "host/app/device_audio_sink.h"
 #include "host/app/options.h"
 #include "host/app/player.h"
 #include "host/app/session.h"
@@ -50,6 +52,11 @@ int play(const Options& options, std::ostream& out, std::ostream& errors) {
       errors << "pdhost: " << error.what() << std::endl;
       return 2;
     }
+  }
+  // Before the hooks, so that a traced cue reaches the device through them.
+  std::optional<DeviceAudioSink> device;
+  if (options.sound) {
+    device.emplace();
   }
   const SessionHooks hooks(session);
   loadBundles(session, options);

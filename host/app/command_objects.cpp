@@ -1,7 +1,10 @@
 // Script commands for objects the host places itself (walls of a plan, labels of a demo).
+#include <numbers>
+
 #include "host/app/command_registry.h"
 #include "host/app/script_values.h"
 #include "host/app/session.h"
+#include "host/sdk/dimension.h"
 
 namespace pdhost {
 namespace {
@@ -27,6 +30,81 @@ void placeRect(Session& session, const Arguments& args) {
   rect.SetDataRect(PDTRect<double>(pointArgument(args, 0), pointArgument(args, 2)));
   rect.SetAttributes(styled(args, 4));
   session.drawing().AddObject(rect);
+}
+
+// A rectangle kind between the corners of arguments 0 to 3.
+PDObject boxed(int type, const Arguments& args) {
+  PDObject object(type);
+  object.SetDataRect(PDTRect<double>(pointArgument(args, 0), pointArgument(args, 2)));
+  return object;
+}
+
+void placeRoundRect(Session& session, const Arguments& args) {
+  args.expectCount(5, static_cast<size_t>(-1));
+  PDObject rect = boxed(kRndRectObj, args);
+  const double radius = args.number(4);
+  if (radius < 0) {
+    throw ScriptError("a corner radius must not be negative");
+  }
+  rect.SetOvalRad(radius);
+  rect.SetAttributes(styled(args, 5));
+  session.drawing().AddObject(rect);
+}
+
+void placeOval(Session& session, const Arguments& args) {
+  args.expectCount(4, static_cast<size_t>(-1));
+  PDObject oval = boxed(kOvalObj, args);
+  oval.SetAttributes(styled(args, 4));
+  session.drawing().AddObject(oval);
+}
+
+void placeArc(Session& session, const Arguments& args) {
+  args.expectCount(6, static_cast<size_t>(-1));
+  PDObject arc = boxed(kArcObj, args);
+  const double degrees = std::numbers::pi / 180;
+  arc.SetStartAngle(args.number(4) * degrees);
+  arc.SetArcAngle(args.number(5) * degrees);
+  arc.SetAttributes(styled(args, 6));
+  session.drawing().AddObject(arc);
+}
+
+void placePolygon(Session& session, const Arguments& args) {
+  size_t numbers = 0;
+  while (numbers < args.size() && parseNumber(args.word(numbers))) {
+    ++numbers;
+  }
+  if (numbers < 4 || numbers % 2 != 0) {
+    throw ScriptError("a polygon needs at least two points, each as x y (" +
+                      std::to_string(numbers) + " numbers given)");
+  }
+  PDObject poly(kPolyObj);
+  PDPolygonRef points;
+  for (size_t i = 0; i < numbers; i += 2) {
+    points.Append(pointArgument(args, i));
+  }
+  poly.SetPolygonRef(points);
+  size_t styleStart = numbers;
+  if (styleStart < args.size() && args.word(styleStart) == "closed") {
+    poly.SetClosed(true);
+    ++styleStart;
+  }
+  poly.SetAttributes(styled(args, styleStart));
+  session.drawing().AddObject(poly);
+}
+
+void placeDimension(Session& session, const Arguments& args) {
+  args.expectCount(4, static_cast<size_t>(-1));
+  size_t styleStart = 4;
+  unsigned flags = 0;
+  if (args.size() > styleStart && args.word(styleStart) == "upright") {
+    flags |= kDimTextHorizontal;
+    ++styleStart;
+  }
+  PDDB& db = session.drawing();
+  PDObject dim = PDMakeDimension(PDTLine<double>(pointArgument(args, 0), pointArgument(args, 2)),
+                                 db.EffectiveUnits(), flags);
+  dim.SetAttributes(styled(args, styleStart));
+  db.AddObject(dim);
 }
 
 void placeText(Session& session, const Arguments& args) {
@@ -65,6 +143,45 @@ const CommandRegistration rectCommand{{
     "rect x1 y1 x2 y2 [width W] [pen RRGGBB|none] [fill RRGGBB|white|none]",
     "Adds a rectangle object with the two points as opposite corners to the drawing.",
     placeRect,
+}};
+
+const CommandRegistration rrectCommand{{
+    "rrect",
+    "rrect x1 y1 x2 y2 RADIUS [width W] [pen RRGGBB|none] [fill RRGGBB|white|none]",
+    "Adds a rounded rectangle with the two points as opposite corners and that corner radius "
+    "(drawing units) to the drawing.",
+    placeRoundRect,
+}};
+
+const CommandRegistration ovalCommand{{
+    "oval",
+    "oval x1 y1 x2 y2 [width W] [pen RRGGBB|none] [fill RRGGBB|white|none]",
+    "Adds an oval inscribed in the rectangle of the two corners to the drawing.",
+    placeOval,
+}};
+
+const CommandRegistration arcCommand{{
+    "arc",
+    "arc x1 y1 x2 y2 START SWEEP [width W] [pen RRGGBB|none] [fill RRGGBB|white|none]",
+    "Adds an arc of the oval in the rectangle of the two corners: START and SWEEP in degrees, 0 "
+    "at twelve o'clock, clockwise on screen (a negative sweep runs anticlockwise).",
+    placeArc,
+}};
+
+const CommandRegistration polyCommand{{
+    "poly",
+    "poly x y x y ... [closed] [width W] [pen RRGGBB|none] [fill RRGGBB|white|none]",
+    "Adds a polygon through the points (at least two) to the drawing; closed joins the last "
+    "point to the first.",
+    placePolygon,
+}};
+
+const CommandRegistration dimCommand{{
+    "dim",
+    "dim x1 y1 x2 y2 [upright] [width W] [pen RRGGBB|none]",
+    "Adds a dimension measuring the line between the two points: the line, and its length in "
+    "the drawing's units as text above its middle, along the line (upright: always level).",
+    placeDimension,
 }};
 
 const CommandRegistration textCommand{{

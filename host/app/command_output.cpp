@@ -56,7 +56,7 @@ void dump(Session& session, const Arguments& args) {
   args.expectCount(0, 1);
   const std::string what =
       args.empty() ? "drawing"
-                   : args.choice(0, {"drawing", "preview", "guides", "cursor", "sounds"});
+                   : args.choice(0, {"drawing", "preview", "guides", "cursor", "sounds", "fields"});
   std::ostream& out = session.out();
   if (what == "drawing") {
     render::writeListing(out, session.drawing().Objects());
@@ -64,6 +64,8 @@ void dump(Session& session, const Arguments& args) {
     render::writeListing(out, lastPreview(session));
   } else if (what == "guides") {
     out << guidesListing(lastGuides(session));
+  } else if (what == "fields") {
+    out << fieldsListing(session);
   } else if (what == "cursor") {
     const std::string name = kit::currentCursorName();
     out << (name.empty() ? "none" : name) << '\n';
@@ -86,10 +88,12 @@ const CommandRegistration saveCommand{{
 
 const CommandRegistration dumpCommand{{
     "dump",
-    "dump [drawing|preview|guides|cursor|sounds]",
+    "dump [drawing|preview|guides|cursor|sounds|fields]",
     "Prints the listing of the drawing (the default), of the tool's last preview, its "
     "construction lines (\"guide a=H,V b=H,V\"), the current cursor's name (\"host:N\" for the "
-    "host's numbered cursors, \"none\"), or the sounds played since the last dump of sounds.",
+    "host's numbered cursors, \"none\"), the sounds played since the last dump of sounds, or "
+    "the running tool's labelled numeric-entry fields, one line each: field N \"LABEL\" "
+    "\"VALUE\" locked|unlocked (\"no fields\" outside a run or without numeric entry).",
     dump,
 }};
 

@@ -97,6 +97,13 @@ void printControl(std::ostream& out, const std::string& outlet, const kit::Contr
   out << '\n';
 }
 
+void closePanel(Session& session, const Arguments& args) {
+  args.expectCount(0);
+  kit::ViewController& panel = shownPanel(session);
+  session.setOpenPanel(nullptr);
+  panel.hide();
+}
+
 void showPanel(Session& session, const Arguments& args) {
   args.expectCount(0);
   kit::ViewController& panel = shownPanel(session);
@@ -143,6 +150,14 @@ const CommandRegistration setCommand{{
     "and ends editing; a pop-up chooses the item of that index or title; a checkbox takes on or "
     "off (or click); a slider moves to the value. Each then sends its action.",
     setControl,
+}};
+
+const CommandRegistration closeCommand{{
+    "close",
+    "close",
+    "Hides the open panel or popover, as the host does when the user closes it or picks "
+    "another tool (viewWillDisappear runs: a popover stores its settings then).",
+    closePanel,
 }};
 
 const CommandRegistration showCommand{{

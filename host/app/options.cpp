@@ -19,6 +19,8 @@ Options:
   --bundle PATH   load this bundle; may be repeated; only these bundles are loaded
   --log FILE      write the system log to FILE instead of standard error
   --trace         log each sound cue as it plays and each cursor as it becomes current
+  --sound         play the sound cues on the machine's sound device too (PulseAudio); when none
+                  opens, one log line says so and the cues are only recorded
 
 Session scripts:
   One command a line. Words are separated by spaces; "#" outside quotes starts a comment.
@@ -73,6 +75,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       options.help = true;
     } else if (a == "--trace") {
       options.trace = true;
+    } else if (a == "--sound") {
+      options.sound = true;
     } else if (a == "--out" || a == "--bundles" || a == "--bundle" || a == "--log") {
       if (!takeValue(args, i, value)) {
         error = "option " + a + " needs a value";

@@ -11,6 +11,7 @@ namespace pdhost {
 struct Options {
   bool help = false;
   bool trace = false;
+  bool sound = false;                          // --sound: cues play on the sound device too
   std::filesystem::path outFolder;             // empty: the current folder
   std::filesystem::path bundlesFolder;         // empty: <executable's folder>/../bundles
   std::vector<std::filesystem::path> bundles;  // --bundle: load only these

@@ -2,6 +2,7 @@
 #include "host/app/session_views.h"
 
 #include "host/app/session.h"
+#include "host/kit/validating_text_field.h"
 #include "host/render/listing.h"
 
 namespace pdhost {
@@ -43,6 +44,26 @@ std::string guidesListing(const std::vector<PDConstructionLine>& guides) {
     text += "guide a=" + render::listingNumber(line.first.h) + "," +
             render::listingNumber(line.first.v) + " b=" + render::listingNumber(line.second.h) +
             "," + render::listingNumber(line.second.v) + "\n";
+  }
+  return text;
+}
+
+std::string fieldsListing(Session& session) {
+  PDToolDriver* driver = session.driverIfAny();
+  const std::shared_ptr<EditHandler> handler =
+      driver != nullptr && driver->running() ? driver->editHandler() : nullptr;
+  if (!handler) {
+    return "no fields\n";
+  }
+  std::string text;
+  for (int i = 0; i < EditHandler::kFieldCount; ++i) {
+    const std::string label = handler->FieldLabel(i);
+    if (label.empty()) {
+      continue;
+    }
+    text += "field " + std::to_string(i + 1) + " \"" + label + "\" \"" +
+            handler->EditFields()[static_cast<size_t>(i)]->stringValue() + "\" " +
+            (handler->Locked(i) ? "locked" : "unlocked") + "\n";
   }
   return text;
 }

@@ -25,4 +25,9 @@ std::vector<PDConstructionLine> lastGuides(Session& session);
 // One line per guide: "guide a=H,V b=H,V" (numbers as in the listing), each ending in a newline.
 std::string guidesListing(const std::vector<PDConstructionLine>& guides);
 
+// One line per labelled field of the running tool's numeric entry, in panel order:
+// field N "LABEL" "VALUE" locked|unlocked (N from 1, the value as the field shows it); "no fields"
+// outside a run or without numeric entry.
+std::string fieldsListing(Session& session);
+
 }  // namespace pdhost

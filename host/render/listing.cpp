@@ -81,6 +81,8 @@ const char* kindName(int type) {
       return "poly20";
     case kContainerObj:
       return "container";
+    case kDimObj:
+      return "dim";
     case kTextObj:
       return "text";
     default:
@@ -121,6 +123,10 @@ void writeGeometry(std::ostream& out, const PDObject& o) {
         << " sweep=" << degrees(o.ArcAngle()) << rot;
   } else if (o.IsRectKind()) {
     out << " rect=" << rect(o.UnRtRect()) << rot;
+  } else if (type == kDimObj) {
+    out << " a=" << point(o.Line().first) << " b=" << point(o.Line().second)
+        << " flags=" << o.DimFlags() << " textrect=" << rect(o.DimTextRect())
+        << " text=" << quoted(o.TextData().Text());
   } else if (type == kTextObj) {
     const PDText& text = o.TextData();
     const PDTextStyleRecord& style = text.TextStyle();

@@ -23,6 +23,8 @@
 //                                  open|closed points=N H,V H,V ...
 //     16 group, 24 container       children=N
 //     19 point                     at=H,V
+//     30 dim                       a=H,V b=H,V flags=N textrect=L,T,R,B text="..." (the text
+//                                  rectangle unrotated; escaped as for texts)
 //     43 text                      rect=L,T,R,B rot=DEG size=S align=left|center|right
 //                                  color=#RRGGBB text="..." (quotes and backslashes escaped,
 //                                  newlines as \n)

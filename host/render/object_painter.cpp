@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "host/sdk/dimension.h"
 #include "host/sdk/shape_math.h"
 
 namespace render {
@@ -324,6 +325,20 @@ void paintShape(cairo_t* cr, const PDObject& o, const PaintStyle& style) {
   cairo_restore(cr);
 }
 
+// A dimension: its line in its own pen, then its text turned to the text angle.
+void paintDimension(cairo_t* cr, const PDObject& o, const PaintStyle& style) {
+  PDObject line(kLineObj);
+  line.SetLine(o.Line());
+  line.SetAttributes(o.Attributes());
+  if (geometryIsFinite(line)) {
+    paintShape(cr, line, style);
+  }
+  PDObject text(kTextObj);
+  text.TextData() = o.TextData();
+  text.SetRotation(GetDimTextAngle(o.DimFlags(), o.Line()));
+  paintText(cr, text, style);
+}
+
 }  // namespace
 
 void paintObject(cairo_t* cr, const PDObject& object, const PaintStyle& style) {
@@ -331,6 +346,8 @@ void paintObject(cairo_t* cr, const PDObject& object, const PaintStyle& style) {
     paintObjects(cr, *object.GroupList(), style);
   } else if (object.ObjectType() == kTextObj) {
     paintText(cr, object, style);
+  } else if (object.ObjectType() == kDimObj) {
+    paintDimension(cr, object, style);
   } else if (paintable(object) && geometryIsFinite(object)) {
     paintShape(cr, object, style);
   }

@@ -38,30 +38,73 @@ void PDDB::UnselectAll() {
   }
 }
 
+void PDDB::AddObject(const PDObject& object) {
+  objects_.Append(object);
+  if (openSteps_ > 0) {
+    undo_.back().push_back({true, objects_.size() - 1, objects_.LastObject()->Serial(), {}});
+  }
+}
+
 size_t PDDB::DeleteUndoSelected() {
-  Deletion deletion;
+  UndoStep deletion;
   for (size_t i = objects_.size(); i-- > 0;) {
     if (objects_[i].Selected()) {
-      deletion.emplace_back(i, objects_[i]);
+      deletion.push_back({false, i, 0, objects_[i]});
       objects_.Erase(i);
     }
   }
   const size_t count = deletion.size();
-  if (count > 0) {
+  if (count == 0) {
+    return 0;
+  }
+  if (openSteps_ > 0) {
+    undo_.back().insert(undo_.back().end(), deletion.begin(), deletion.end());
+  } else {
     undo_.push_back(std::move(deletion));
   }
   return count;
 }
 
+void PDDB::BeginUndoStep() {
+  if (openSteps_++ == 0) {
+    undo_.emplace_back();
+  }
+}
+
+void PDDB::EndUndoStep() {
+  if (openSteps_ == 0) {
+    return;
+  }
+  if (--openSteps_ == 0 && undo_.back().empty()) {
+    undo_.pop_back();
+  }
+}
+
 bool PDDB::Undo() {
-  if (undo_.empty()) {
+  if (undo_.empty() || openSteps_ > 0) {
     return false;
   }
-  const Deletion deletion = std::move(undo_.back());
+  const UndoStep step = std::move(undo_.back());
   undo_.pop_back();
-  // Taken from the top down, so put back from the bottom up.
-  for (auto it = deletion.rbegin(); it != deletion.rend(); ++it) {
-    objects_.Insert(it->first, it->second);
+  // Taken back in the reverse order of the changes, so that each finds the list as it left it.
+  for (auto it = step.rbegin(); it != step.rend(); ++it) {
+    if (!it->added) {
+      objects_.Insert(it->index, it->object);
+      continue;
+    }
+    const std::uint64_t serial = it->serial;
+    size_t at = it->index;
+    if (at >= objects_.size() || objects_[at].Serial() != serial) {
+      // Objects added later outside any step do not move it; look for it all the same.
+      at = objects_.size();
+      for (size_t i = 0; i < objects_.size(); ++i) {
+        if (objects_[i].Serial() == serial) {
+          at = i;
+          break;
+        }
+      }
+    }
+    objects_.Erase(at);
   }
   return true;
 }

@@ -33,8 +33,8 @@ class PDDB {
 
   // The drawing's objects, bottom first; the handle shares them.
   PDObjectList Objects() const { return objects_; }
-  // Adds a copy on top.
-  void AddObject(const PDObject& object) { objects_.Append(object); }
+  // Adds a copy on top; while an undo step is open, as part of that step.
+  void AddObject(const PDObject& object);
 
   bool GridSnap() const { return gridSnap_; }
   void SetGridSnap(bool on) { gridSnap_ = on; }
@@ -49,9 +49,16 @@ class PDDB {
   void SetCurrentTextStyle(const PDTextStyleRecord& style) { textStyle_ = style; }
 
   void UnselectAll();
-  // Removes the selected objects (top level) as one undoable step; returns how many.
+  // Removes the selected objects (top level) as one undoable step, or as part of the open one;
+  // returns how many.
   size_t DeleteUndoSelected();
-  // Puts back the objects of the last deletion at their places; false when there is none.
+  // host: what happens between these two calls is one undo step: the objects deleted with
+  // DeleteUndoSelected and those added with AddObject come back or go away together. Steps do
+  // not nest: an inner pair joins the outer step. A step in which nothing happened is dropped.
+  void BeginUndoStep();
+  void EndUndoStep();
+  // Takes back the last undo step: removes the objects it added and puts back those it deleted
+  // at their places. False when there is none, or while a step is open.
   bool Undo();
 
   // The host's constraint: turns p1 about p0 to the nearest multiple of 15 degrees, keeping
@@ -59,7 +66,14 @@ class PDDB {
   void Restrict(const PDTPoint<double>& p0, PDTPoint<double>& p1) const;
 
  private:
-  using Deletion = std::vector<std::pair<size_t, PDObject>>;
+  // One change of an undo step: an object added at, or deleted from, a place of the list.
+  struct Change {
+    bool added;
+    size_t index;
+    std::uint64_t serial;  // of an added object (a copy would carry its own)
+    PDObject object;       // a deleted object
+  };
+  using UndoStep = std::vector<Change>;
 
   PDUnitRecord units_;
   double zoom_ = 1.0;
@@ -69,7 +83,8 @@ class PDDB {
   bool verticalAxisFlipped_ = false;
   PDAttributeRec attributes_;
   PDTextStyleRecord textStyle_;
-  std::vector<Deletion> undo_;
+  std::vector<UndoStep> undo_;
+  int openSteps_ = 0;
 };
 
 // The drawing in the front window, or nullptr when there is none. The host sets it; tests too.

@@ -96,7 +96,7 @@ CPDDrawingToolBase::~CPDDrawingToolBase() {
 }
 
 PDDB* CPDDrawingToolBase::db() const {
-  return db_;
+  return db_ != nullptr ? db_ : ActiveDrawingWindow();
 }
 
 CPDDrawingTool::CPDDrawingTool(CPDDrawingToolDelegate* delegate) : delegate_(delegate) {

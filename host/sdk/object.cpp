@@ -77,6 +77,7 @@ PDObject::PDObject(const PDObject& other)
       closed_(other.closed_),
       children_(other.children_.Clone()),
       text_(other.text_),
+      dimFlags_(other.dimFlags_),
       changed_(other.changed_),
       selected_(other.selected_),
       serial_(NextSerial()) {}
@@ -124,6 +125,11 @@ void PDObject::SetDataPoint(const PDTPoint<double>& p) {
 
 void PDObject::SetDataRect(const PDTRect<double>& rect) {
   rect_ = rect;
+  SetChanged();
+}
+
+void PDObject::SetDimFlags(unsigned flags) {
+  dimFlags_ = flags;
   SetChanged();
 }
 
@@ -206,6 +212,12 @@ void PDObject::Rotate(PDDB* db, double angle, const PDTPoint<double>& pivot) {
     for (PDObject& child : children_) {
       child.Rotate(db, angle, pivot);
     }
+  } else if (type_ == kDimObj) {
+    // The text follows the line's angle by itself: only its place turns.
+    line_.Rotate(angle, pivot);
+    const PDTRect<double> box = text_.Bounds();
+    const PDTPoint<double> moved = box.MidPt().Rotated(angle, pivot) - box.MidPt();
+    text_.Offset(moved.h, moved.v);
   } else if (type_ == kTextObj) {
     const PDTRect<double> box = text_.Bounds();
     const PDTPoint<double> moved = box.MidPt().Rotated(angle, pivot) - box.MidPt();

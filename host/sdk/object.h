@@ -30,6 +30,7 @@ enum PDObjectKind : int {
   kPointObj = 19,
   kPoly20Obj = 20,
   kContainerObj = 24,
+  kDimObj = 30,
   kTextObj = 43,
 };
 
@@ -115,6 +116,13 @@ class PDObject {
   PDObjectList* GroupList() { return &children_; }
   const PDObjectList* GroupList() const { return &children_; }
 
+  // Dimensions (30): the measured line is Line(); the text is TextData(), whose bounds are the
+  // text rectangle, kept unrotated and drawn turned about its middle by GetDimTextAngle of the
+  // flags and the line (dimension.h).
+  unsigned DimFlags() const { return dimFlags_; }
+  void SetDimFlags(unsigned flags);
+  PDTRect<double> DimTextRect() const { return text_.Bounds(); }
+
   // Texts (43).
   PDText& TextData() { return text_; }
   const PDText& TextData() const { return text_; }
@@ -180,6 +188,7 @@ class PDObject {
   bool closed_ = false;
   PDObjectList children_;
   PDText text_;
+  unsigned dimFlags_ = 0;
   bool changed_ = false;
   bool selected_ = false;
   std::uint64_t serial_ = 0;

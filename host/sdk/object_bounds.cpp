@@ -3,6 +3,7 @@
 #include <array>
 #include <numbers>
 
+#include "host/sdk/dimension.h"
 #include "host/sdk/object.h"
 #include "host/sdk/shape_math.h"
 
@@ -55,6 +56,11 @@ PDTRect<double> PDObject::Bounds(PDDB* db) const {
       return PDArcBounds(rect_, rotation_, startAngle_, arcAngle_);
     case kTextObj:
       return TurnedBox(text_.Bounds(), rotation_);
+    case kDimObj: {
+      PDTRect<double> bounds(line_.first, line_.second);
+      bounds.Union(TurnedBox(text_.Bounds(), GetDimTextAngle(dimFlags_, line_)));
+      return bounds;
+    }
     default:
       break;
   }

@@ -71,6 +71,7 @@ PDOutline ObjectOutline(const PDObject& object, double tolerance) {
   const double rotation = object.Rotation();
   switch (object.ObjectType()) {
     case kLineObj:
+    case kDimObj:  // picked and flattened by its line
       return {{object.Line().first, object.Line().second}, false};
     case kPointObj:
       return {{object.DataPoint()}, false};

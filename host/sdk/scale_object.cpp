@@ -68,6 +68,13 @@ void Scale(PDDB* db, PDObject& object, bool scaleLineWidths, const Scaling& s) {
   if (s.Mirrors()) {
     object.SetRotation(-object.Rotation());
   }
+  if (object.ObjectType() == kDimObj) {
+    // A dimension's text keeps its size and goes with the line.
+    PDText& text = object.TextData();
+    const PDTPoint<double> middle = text.Bounds().MidPt();
+    const PDTPoint<double> moved = s.Map(middle) - middle;
+    text.Offset(moved.h, moved.v);
+  }
   if (object.ObjectType() == kTextObj) {
     PDText& text = object.TextData();
     PDTextStyleRecord style = text.TextStyle();

@@ -37,6 +37,10 @@ PDToolDriver::~PDToolDriver() {
 }
 
 void PDToolDriver::press(const PDTPoint<double>& point) {
+  // A tool that places its point from its last tracking call must have tracked this one.
+  if (delegate() != nullptr && running_ && point != tool_.mouse()) {
+    move(point);
+  }
   setPrimaryButton(true);
   if (delegate() == nullptr) {
     return;
@@ -57,9 +61,10 @@ void PDToolDriver::move(const PDTPoint<double>& point) {
     return;
   }
   setMouse(point);
-  if (running_) {
-    track(kPDPhaseTracking);
-  }
+  // Hovering reaches the tool with no point acquired, at the phase of the press that would start
+  // a run there: a tool may show what it would pick, and what a tool does before a press (a tap
+  // it applies at phase 0) happens no later than at that press.
+  track(running_ ? kPDPhaseTracking : kPDPhaseStart);
   afterEvent();
 }
 
@@ -172,6 +177,13 @@ void PDToolDriver::startRun() {
   tool_.clearPoints();
   delegate()->toolBeginEditing();
   handler_ = delegate()->createEditHandler();
+  if (!handler_) {
+    return;
+  }
+  // The panel shows and reads lengths in the drawing's units until the handler says otherwise.
+  for (kit::ValidatingTextField* field : handler_->EditFields()) {
+    field->setUnitValue(field->unitValue(), db_.EffectiveUnits(), field->unitType());
+  }
   if (PDToolDelegateEditHandler* handler = toolHandler(handler_)) {
     handler->SetHost(this);
   }
@@ -204,6 +216,8 @@ void PDToolDriver::finishIfDone() {
 
 void PDToolDriver::commit() {
   tool_.clearConstructionLines();
+  // What the tool deletes while it commits and what it returns are one step for Undo.
+  db_.BeginUndoStep();
   const PDObjectList result = delegate()->createObjects(kPDPhaseCommit);
   // Copied out first: a list that shares the drawing's own objects would grow while it is read.
   const std::vector<PDObject> objects(result.begin(), result.end());
@@ -211,6 +225,7 @@ void PDToolDriver::commit() {
     db_.AddObject(object);
     committed_.push_back(object);
   }
+  db_.EndUndoStep();
   endRun();
 }
 

@@ -1,22 +1,44 @@
 // The host's driving of a drawing tool from mouse, modifier and numeric-entry events: the order
-// in which it calls the delegate, the points it acquires, the preview it keeps and the objects
-// it adds to the drawing.
+// in which it calls the delegate and its edit handler, the points it acquires, the preview it
+// keeps and the objects it adds to the drawing.
 //
-// One run of a tool, as the host drives it:
-//   press    the first press of a run calls toolBeginEditing and createEditHandler, then
-//            createObjects(0) with no point acquired yet (the mouse, and so pointAtIndex(0), is
-//            the press point). Every press then acquires its point, unlocks the numeric fields
-//            (AcquiredPointNotification), calls createObjects(1) so that the tool sees the new
-//            point count, and asks isDone.
-//   move     createObjects(1) while a run is going on; before a run only cursorUpdate.
-//   release  a release away from the last mouse point is a move there first; then the primary
-//            button goes up and isDone is asked again (this ends one-click tools).
-//   done     once isDone answers true: createObjects(2); its objects are added to the drawing
-//            and recorded; then toolEndEditing, and the acquired points are cleared.
-// After every event: the edit handler's ValuesToDialog (while a run goes on) and cursorUpdate.
-// Construction lines are cleared before every createObjects call, so those kept belong to the
-// last preview. A two-click tool is driven by click, move, click; a one-click tool by press,
-// move..., release.
+// The calls of each event, in order. "track(p)" is createObjects(p) after the construction lines
+// are cleared; its list becomes the preview. "after" is the edit handler's ValuesToDialog (while
+// a run has a handler), then cursorUpdate. "filter" is the handler's ApplyEditFilter on the
+// mouse point (while a run has a handler).
+//
+//   event     outside a run                          during a run
+//   hover     mouse := point; track(0) with no       (move)
+//   (move)    point acquired; after
+//   move      as hover                               mouse := filter(point); track(1); after
+//   press     button down; toolBeginEditing;         a press away from the mouse is first a
+//             createEditHandler; mouse :=            move there; button down; mouse :=
+//             filter(point); track(0); then as       filter(point); acquire
+//             during a run from "acquire"
+//   acquire   the point is added to pts(); every field is unlocked; AcquiredPointNotification;
+//             track(1) with the new count; isDone (true: commit); after
+//   release   button up; after                       a release away from the mouse is first a
+//                                                    move there; button up; mouse :=
+//                                                    filter(point); isDone (true: commit); after
+//   click     press, then release at the same point
+//   key       the platform's modifier flags are set; handleFlagsChanged(flags); after
+//   type      (refused)                              field value := the text; field locked;
+//                                                    Recalc(field); track(1); after
+//   lock      (refused)                              field (un)locked; Recalc(field); track(1);
+//                                                    after
+//   Enter     (nothing)                              the handler's Enter; after. Its
+//                                                    enterNewMousePt acquires the mouse point
+//   Escape    (nothing)                              the handler's Escape, or without a handler
+//                                                    the run is cancelled; after. Its
+//                                                    cancelEditing ends the run uncommitted
+//   commit    undo step opens; track(2) with the construction lines cleared; its objects are
+//             added to the drawing; the step closes (one Undo takes back what the tool deleted
+//             and added); toolEndEditing; pts() cleared; the handler is let go
+//
+// So pointAtIndex(pts().size()) is always the mouse, and at a press the press point; a tool that
+// places a point from its last tracking call finds that call made at the point it then acquires.
+// A two-click tool is driven by click, move, click; a one-click tool by press, move...,
+// release. Hovering calls the tool at phase 0 with no point acquired, before toolBeginEditing.
 #pragma once
 
 #include <cstdint>
@@ -65,7 +87,8 @@ class PDToolDriver : private PDEditHandlerHost {
   CPDDrawingTool& tool() const { return tool_; }
   // The numeric-entry handler of the current run, or null.
   std::shared_ptr<EditHandler> editHandler() const { return handler_; }
-  // The last list createObjects returned for phase 0 or 1 (kept after the run ends).
+  // The last list createObjects returned for phase 0 or 1, hovering included (kept after the run
+  // ends).
   const PDObjectList& lastPreview() const { return preview_; }
   // The guides the tool added while it made that list.
   const std::vector<PDConstructionLine>& constructionLines() const { return lines_; }

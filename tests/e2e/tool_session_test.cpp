@@ -23,7 +23,8 @@ TEST(ToolSessionTest, ListsThePaletteWithNamesIdentifiersAndIcons) {
   EXPECT_EQ(run.out,
             "palette \"Probe Tools\" 6F2C1A90-4B7E-4D3A-FFFF-100000000020 at top 32 left 44\n"
             "  group 0\n"
-            "    \"Probe Line Tool\" 6F2C1A90-4B7E-4D3A-FFFF-000000000021 icon missing\n");
+            "    \"Probe Line Tool\" 6F2C1A90-4B7E-4D3A-FFFF-000000000021 icon missing\n"
+            "    \"Probe Cut Tool\" 6F2C1A90-4B7E-4D3A-FFFF-000000000022 icon missing\n");
 }
 
 TEST(ToolSessionTest, ClicksMovesAndKeysReachTheToolAndDumpShowsTheirTraces) {
@@ -80,6 +81,18 @@ TEST(ToolSessionTest, TraceLogsCursorsAndCues) {
   EXPECT_EQ(linesStartingWith(run.log, "pdhost: sound Insert Obj Sound").size(), 1u) << run.log;
 }
 
+TEST(ToolSessionTest, SoundPlaysOnTheDeviceAndIsStillRecorded) {
+  TempDir dir;
+  const PdhostRun run = play(dir,
+                             "drawing\ntool \"Probe Line Tool\"\n"
+                             "click 0 0\nclick 5 0\nclick 0 0\nclick 5 5\ndump sounds\n",
+                             {"--sound"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "Insert Obj Sound\nInsert Obj Sound\n");
+  // Where no device opens (as on a build machine) one line says so, however many cues play.
+  EXPECT_LE(linesStartingWith(run.log, "pdhost: no sound device opened").size(), 1u) << run.log;
+}
+
 TEST(ToolSessionTest, TheLogCommandSendsLaterLinesToItsFile) {
   TempDir dir;
   const PdhostRun run = play(dir,
@@ -133,21 +146,43 @@ TEST_P(ToolSessionErrorTest, StopsNamingTheLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Scripts, ToolSessionErrorTest,
-    testing::Values(BadLine{"drawing\nclick 1 2\n", 2, "no tool is chosen"},
-                    BadLine{"tool \"Probe Line Tool\"\nclick 1 2\n", 2, "no drawing"},
-                    BadLine{"drawing\ntool Nowhere\n", 2, "no palette tool"},
-                    BadLine{"line 0 0 1 1\n", 1, "no drawing"},
-                    BadLine{"drawing\nline 0 0 1 x\n", 2, "bad number \"x\""},
-                    BadLine{"drawing\nline 0 0 1 1 width -1\n", 2, "negative"},
-                    BadLine{"drawing\nrect 0 0 1 1 fill red\n", 2, "bad colour"},
-                    BadLine{"drawing units yards\n", 1, "expected mm|cm|m|in|ftin"},
-                    BadLine{"drawing scale 0\n", 1, "greater than 0"},
-                    BadLine{"drawing canvas 0 0 0 10\n", 1, "canvas"},
-                    BadLine{"drawing\nkey down ctrl\n", 2, "expected shift|option|command"},
-                    BadLine{"drawing\nsave plan.bmp\n", 2, "use .svg, .png, .pdf or .txt"},
-                    BadLine{"drawing\ndump everything\n", 2, "bad argument"},
-                    BadLine{"drawing\nsave /proc/nowhere/plan.svg\n", 2,
-                            "cannot make the folder"}));
+    testing::Values(
+        BadLine{"drawing\nclick 1 2\n", 2, "no tool is chosen"},
+        BadLine{"tool \"Probe Line Tool\"\nclick 1 2\n", 2, "no drawing"},
+        BadLine{"drawing\ntool Nowhere\n", 2, "no palette tool"},
+        BadLine{"line 0 0 1 1\n", 1, "no drawing"},
+        BadLine{"drawing\nline 0 0 1 x\n", 2, "bad number \"x\""},
+        BadLine{"drawing\nline 0 0 1 1 width -1\n", 2, "negative"},
+        BadLine{"drawing\nrect 0 0 1 1 fill red\n", 2, "bad colour"},
+        BadLine{"drawing units yards\n", 1, "expected mm|cm|m|in|ftin"},
+        BadLine{"drawing scale 0\n", 1, "greater than 0"},
+        BadLine{"drawing canvas 0 0 0 10\n", 1, "canvas"},
+        BadLine{"drawing\nkey down ctrl\n", 2, "expected shift|option|command"},
+        BadLine{"drawing\nsave plan.bmp\n", 2, "use .svg, .png, .pdf or .txt"},
+        BadLine{"drawing\ndump everything\n", 2, "bad argument"},
+        BadLine{"drawing\nsave /proc/nowhere/plan.svg\n", 2, "cannot make the folder"},
+        BadLine{"drawing\ntool \"Probe Cut Tool\"\ntype 5\n", 3, "no tool run is going on"},
+        BadLine{"drawing\ntool \"Probe Line Tool\"\nclick 0 0\ntype 5\n", 4, "no numeric entry"},
+        BadLine{"drawing\nline 0 0 9 0\ntool \"Probe Cut Tool\"\nclick 1 0\n"
+                "type ten\n",
+                5, "\"ten\" is not a value of field 1"},
+        BadLine{"drawing\ntool \"Probe Cut Tool\"\nclick 1 0\ntype 5 9\n", 4,
+                "there is no field 9"},
+        BadLine{"drawing\ntool \"Probe Cut Tool\"\nlock maybe\n", 3, "expected on|off"},
+        BadLine{"drawing\ntool \"Probe Cut Tool\"\nenter now\n", 3, "wrong number of arguments"},
+        BadLine{"drawing\ntool \"Probe Cut Tool\"\nescape 1\n", 3, "wrong number of arguments"},
+        BadLine{"drawing\ndump field\n", 2, "bad argument"},
+        BadLine{"drawing\nundo\n", 2, "nothing to undo"},
+        BadLine{"drawing grid 0 10\n", 1, "not a length greater than 0"},
+        BadLine{"drawing grid 1000 0\n", 1, "1 to 1000 divisions"},
+        BadLine{"drawing\nsnap yes\n", 2, "expected on|off"},
+        BadLine{"drawing\npoly 0 0 1\n", 2, "at least two points"},
+        BadLine{"drawing\nrrect 0 0 9 9 -1\n", 2, "must not be negative"},
+        BadLine{"drawing\noval 0 0 9\n", 2, "wrong number of arguments"},
+        BadLine{"drawing\narc 0 0 9 9 0 x\n", 2, "bad number \"x\""},
+        BadLine{"drawing\nclose\n", 2, "no panel is open"},
+        BadLine{"drawing\npick 1\n", 2, "wrong number of arguments"},
+        BadLine{"drawing\ndim 0 0 1 1 sideways\n", 2, "bad argument"}));
 
 }  // namespace
 }  // namespace pdtest

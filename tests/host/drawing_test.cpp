@@ -129,6 +129,42 @@ TEST_F(DrawingPick, SpecsFollowTheirObjectAndGoInvalidWhenItLeaves) {
   EXPECT_FALSE(PickObject(nullptr, Pt(0, 50), none));
 }
 
+TEST(DrawingUndo, StepsGatherDeletionsAndAdditionsAndUndoInReverse) {
+  PDDB db;
+  auto add = [&db](double h) {
+    PDObject line(kLineObj);
+    line.SetLinePts(Pt(0, h), Pt(1, h));
+    db.AddObject(line);
+  };
+  auto heights = [&db] {
+    std::vector<double> hs;
+    for (const PDObject& object : db.Objects()) {
+      hs.push_back(object.Line().first.h);
+    }
+    return hs;
+  };
+  add(1);  // outside a step: not undoable
+  add(2);
+  db.BeginUndoStep();
+  db.BeginUndoStep();  // an inner pair joins the outer step
+  db.EndUndoStep();
+  add(3);
+  db.UnselectAll();
+  db.Objects()[0].Select();
+  db.DeleteUndoSelected();
+  EXPECT_FALSE(db.Undo());  // refused while the step is open
+  db.Objects()[0].Select();
+  db.DeleteUndoSelected();  // a second deletion in the same step
+  add(4);
+  db.EndUndoStep();
+  db.BeginUndoStep();  // a step in which nothing happens is dropped
+  db.EndUndoStep();
+  EXPECT_EQ(heights(), (std::vector<double>{3, 4}));
+  ASSERT_TRUE(db.Undo());
+  EXPECT_EQ(heights(), (std::vector<double>{1, 2}));
+  EXPECT_FALSE(db.Undo());
+}
+
 TEST(DrawingSettings, ZoomRefusesValuesThatWouldBreakDivision) {
   PDDB db;
   db.SetZoom(4);

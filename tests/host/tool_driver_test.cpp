@@ -77,9 +77,41 @@ class ToolDriver : public ::testing::Test {
   PDDB db;
 };
 
+// Records the handler's calls among the delegate's; field 0 locked makes it full.
+class RecordingHandler : public PDToolDelegateEditHandler {
+ public:
+  RecordingHandler(CPDDrawingToolDelegate* delegate, std::vector<std::string>* calls)
+      : PDToolDelegateEditHandler("Edit", nullptr, delegate), calls_(calls) {}
+  void Enter() override {
+    calls_->push_back("enter");
+    PDToolDelegateEditHandler::Enter();
+  }
+  void Escape() override {
+    calls_->push_back("escape");
+    PDToolDelegateEditHandler::Escape();
+  }
+  void ValuesToDialog() override { calls_->push_back("to dialog"); }
+  void AcquiredPointNotification() override {
+    calls_->push_back("acquired " + std::to_string(pts().size()));
+  }
+  void Recalc(unsigned long field) override {
+    calls_->push_back("recalc " + std::to_string(field) + (Locked(0) ? " locked" : ""));
+  }
+  bool EditFull() override { return Locked(0); }
+  PDTPoint<double> ApplyEditFilter(const PDTPoint<double>& point) override {
+    calls_->push_back("filter " + text(point));
+    return point;
+  }
+
+ private:
+  std::vector<std::string>* calls_;
+};
+
 struct Event {
-  char kind;  // p press, m move, r release, c click
+  char kind;  // h hover (a move), p press, m move, r release, c click, k key (flags in `word`),
+              // t type `word` into field 0, l lock field 0 ("on"/"off"), e Enter, x Escape
   Pt at;
+  std::string word = {};
 };
 
 void play(PDToolDriver& driver, const std::vector<Event>& events) {
@@ -88,56 +120,238 @@ void play(PDToolDriver& driver, const std::vector<Event>& events) {
       case 'p':
         driver.press(e.at);
         break;
+      case 'h':
       case 'm':
         driver.move(e.at);
         break;
       case 'r':
         driver.release(e.at);
         break;
-      default:
+      case 'c':
         driver.click(e.at);
+        break;
+      case 'k':
+        driver.flagsChanged(std::stoull(e.word));
+        break;
+      case 't':
+        driver.typeIntoField(0, e.word);
+        break;
+      case 'l':
+        driver.setFieldLocked(0, e.word == "on");
+        break;
+      case 'e':
+        driver.enter();
+        break;
+      default:
+        driver.escape();
         break;
     }
   }
 }
 
-TEST_F(ToolDriver, CallSequencesOfOneAndTwoClickTools) {
-  struct Case {
-    const char* name;
-    int clicks;
-    std::vector<Event> events;
-    std::vector<std::string> calls;
-  };
-  const std::vector<Case> cases = {
-      {"one-click: press, drag, release",
-       1,
-       {{'p', {10, 20}}, {'m', {30, 40}}, {'r', {50, 60}}},
-       {"begin flags 0", "create0 n0 10,20 10,20", "create1 n1 10,20 10,20", "not done", "cursor",
-        "create1 n1 10,20 30,40", "cursor",                   // drag
-        "create1 n1 10,20 50,60", "cursor",                   // release away: a move
-        "done", "create2 n1 10,20 50,60", "end", "cursor"}},  // then the release
-      {"two-click: click, move, click",
-       2,
-       {{'c', {10, 20}}, {'m', {30, 40}}, {'c', {50, 60}}},
-       {"begin flags 0", "create0 n0 10,20 10,20", "create1 n1 10,20 10,20", "not done", "cursor",
-        "not done", "cursor",                // first release
-        "create1 n1 10,20 30,40", "cursor",  // tracking
-        "create1 n2 10,20 50,60", "done", "create2 n2 10,20 50,60", "end", "cursor",
-        "cursor"}},  // release after the run
-      {"hover before a run only updates the cursor",
-       2,
-       {{'m', {1, 2}}, {'m', {3, 4}}},
-       {"cursor", "cursor"}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    RecordingDelegate delegate(c.clicks);
-    CPDDrawingTool tool(&delegate);
-    PDToolDriver driver(db, tool);
-    play(driver, c.events);
-    EXPECT_EQ(delegate.calls, c.calls);
-    EXPECT_FALSE(driver.running());
+struct OrderCase {
+  const char* name;
+  int clicks;
+  bool handler;
+  std::vector<Event> events;
+  std::vector<std::string> calls;
+};
+
+void PrintTo(const OrderCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class CallOrder : public ToolDriver, public testing::WithParamInterface<OrderCase> {};
+
+TEST_P(CallOrder, IsTheDocumentedOne) {
+  const OrderCase& c = GetParam();
+  RecordingDelegate delegate(c.clicks);
+  if (c.handler) {
+    delegate.makeHandler = [](RecordingDelegate* d) {
+      return std::make_shared<RecordingHandler>(d, &d->calls);
+    };
   }
+  CPDDrawingTool tool(&delegate);
+  PDToolDriver driver(db, tool);
+  play(driver, c.events);
+  EXPECT_EQ(delegate.calls, c.calls);
+  EXPECT_FALSE(driver.running());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Events, CallOrder,
+    testing::Values(
+        OrderCase{"one-click: press, drag, release",
+                  1,
+                  false,
+                  {{'p', {10, 20}}, {'m', {30, 40}}, {'r', {50, 60}}},
+                  {"begin flags 0", "create0 n0 10,20 10,20", "create1 n1 10,20 10,20", "not done",
+                   "cursor",                                             // press
+                   "create1 n1 10,20 30,40", "cursor",                   // drag
+                   "create1 n1 10,20 50,60", "cursor",                   // release away: a move
+                   "done", "create2 n1 10,20 50,60", "end", "cursor"}},  // then the release
+        OrderCase{"two-click: click, move, click",
+                  2,
+                  false,
+                  {{'c', {10, 20}}, {'m', {30, 40}}, {'c', {30, 40}}},
+                  {"begin flags 0", "create0 n0 10,20 10,20", "create1 n1 10,20 10,20", "not done",
+                   "cursor",                            // first press
+                   "not done", "cursor",                // first release
+                   "create1 n1 10,20 30,40", "cursor",  // tracking
+                   "create1 n2 10,20 30,40", "done", "create2 n2 10,20 30,40", "end", "cursor",
+                   "cursor"}},  // release after the run
+        OrderCase{"hover reaches the tool at phase 0 with no point, outside a run",
+                  2,
+                  true,
+                  {{'h', {1, 2}}, {'h', {3, 4}}},
+                  {"create0 n0 1,2 1,2", "cursor", "create0 n0 3,4 3,4", "cursor"}},
+        OrderCase{"with a handler: hover, then clicks without moves track at the press point",
+                  2,
+                  true,
+                  {{'h', {1, 2}}, {'c', {10, 20}}, {'c', {50, 60}}},
+                  {"create0 n0 1,2 1,2",
+                   "cursor",  // hover
+                   "begin flags 0",
+                   "filter 10,20",
+                   "create0 n0 10,20 10,20",
+                   "acquired 1",
+                   "create1 n1 10,20 10,20",
+                   "not done",
+                   "to dialog",
+                   "cursor",  // first press
+                   "filter 10,20",
+                   "not done",
+                   "to dialog",
+                   "cursor",  // first release
+                   "filter 50,60",
+                   "create1 n1 10,20 50,60",
+                   "to dialog",
+                   "cursor",  // the second press tracks there first
+                   "filter 50,60",
+                   "acquired 2",
+                   "create1 n2 10,20 50,60",
+                   "done",
+                   "create2 n2 10,20 50,60",
+                   "end",
+                   "cursor",    // then acquires
+                   "cursor"}},  // release after the run
+        OrderCase{"with a handler: press, drag, release",
+                  1,
+                  true,
+                  {{'p', {10, 20}}, {'m', {30, 40}}, {'r', {30, 40}}},
+                  {"begin flags 0", "filter 10,20", "create0 n0 10,20 10,20", "acquired 1",
+                   "create1 n1 10,20 10,20", "not done", "to dialog", "cursor", "filter 30,40",
+                   "create1 n1 10,20 30,40", "to dialog", "cursor", "filter 30,40", "done",
+                   "create2 n1 10,20 30,40", "end", "cursor"}},
+        OrderCase{"keys before and during a run",
+                  2,
+                  true,
+                  {{'k', {}, "131072"}, {'c', {0, 0}}, {'k', {}, "0"}, {'x', {}}},
+                  {"flags 131072",
+                   "cursor",  // before: no handler yet
+                   "begin flags 131072",
+                   "filter 0,0",
+                   "create0 n0 0,0 0,0",
+                   "acquired 1",
+                   "create1 n1 0,0 0,0",
+                   "not done",
+                   "to dialog",
+                   "cursor",
+                   "filter 0,0",
+                   "not done",
+                   "to dialog",
+                   "cursor",  // click
+                   "flags 0",
+                   "to dialog",
+                   "cursor",  // during
+                   "escape",
+                   "end",
+                   "cursor"}},  // Escape cancels
+        OrderCase{"type, lock, Enter",
+                  2,
+                  true,
+                  {{'t', {}, "5"},  // refused outside a run
+                   {'e', {}},       // nothing outside a run
+                   {'c', {0, 0}},
+                   {'m', {0, 7}},
+                   {'t', {}, "5"},
+                   {'l', {}, "off"},
+                   {'e', {}},  // not full: nothing placed
+                   {'l', {}, "on"},
+                   {'e', {}}},
+                  {"begin flags 0",
+                   "filter 0,0",
+                   "create0 n0 0,0 0,0",
+                   "acquired 1",
+                   "create1 n1 0,0 0,0",
+                   "not done",
+                   "to dialog",
+                   "cursor",
+                   "filter 0,0",
+                   "not done",
+                   "to dialog",
+                   "cursor",  // click
+                   "filter 0,7",
+                   "create1 n1 0,0 0,7",
+                   "to dialog",
+                   "cursor",  // move
+                   "recalc 0 locked",
+                   "create1 n1 0,0 0,7",
+                   "to dialog",
+                   "cursor",  // type
+                   "recalc 0",
+                   "create1 n1 0,0 0,7",
+                   "to dialog",
+                   "cursor",  // unlock
+                   "enter",
+                   "to dialog",
+                   "cursor",  // not full
+                   "recalc 0 locked",
+                   "create1 n1 0,0 0,7",
+                   "to dialog",
+                   "cursor",  // lock
+                   "enter",
+                   "acquired 2",
+                   "create1 n2 0,0 0,7",
+                   "done",  // Enter
+                   "create2 n2 0,0 0,7",
+                   "end",
+                   "cursor"}},  // commits
+        OrderCase{"Escape without a handler cancels; outside a run it does nothing",
+                  2,
+                  false,
+                  {{'x', {}}, {'c', {0, 0}}, {'x', {}}},
+                  {"begin flags 0", "create0 n0 0,0 0,0", "create1 n1 0,0 0,0", "not done",
+                   "cursor", "not done", "cursor", "end", "cursor"}}));
+
+// A tool that, like a door's jamb, places its point from its last tracking call and commits that.
+class PlacingDelegate : public CPDDrawingToolDelegate {
+ public:
+  PDObjectList createObjects(PDDrawingPhase phase) override {
+    PDObjectList list;
+    if (phase != kPDPhaseCommit) {
+      placed_ = tool->pointAtIndex(static_cast<long>(tool->pts().size()));
+      return list;
+    }
+    PDObject line(kLineObj);
+    line.SetLine(PDTLine<double>(tool->pointAtIndex(0), placed_));
+    list.Append(line);
+    return list;
+  }
+
+ private:
+  Pt placed_;
+};
+
+TEST_F(ToolDriver, APressWithoutAMoveTracksAtThePressPointFirst) {
+  // Regression: a click without a move placed the point where the mouse last tracked.
+  PlacingDelegate delegate;
+  CPDDrawingTool tool(&delegate);
+  PDToolDriver driver(db, tool);
+  driver.click(Pt(0, 0));
+  driver.click(Pt(10, 30));
+  ASSERT_EQ(db.Objects().size(), 1u);
+  EXPECT_EQ(db.Objects()[0].Line().second, Pt(10, 30));
 }
 
 TEST_F(ToolDriver, PointAtIndexGivesClicksThenTheMouse) {
@@ -335,6 +549,94 @@ TEST_F(EditHandlerDriving, EscapeCancelsTheRunWithoutCommitting) {
   EXPECT_EQ(delegate.calls[delegate.calls.size() - 2], "end");
   driver.click(Pt(1, 1));  // a fresh run starts at the next press
   EXPECT_EQ(tool.pts().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// Commits as a door does: the two picked wall lines are deleted with undo, and four wall pieces
+// and three groups take their place.
+class WallCuttingDelegate : public CPDDrawingToolDelegate {
+ public:
+  PDObjectList createObjects(PDDrawingPhase phase) override {
+    PDObjectList list;
+    if (phase != kPDPhaseCommit) {
+      return list;
+    }
+    PDDB* db = tool->db();
+    db->UnselectAll();
+    for (const Pt& at : tool->pts()) {
+      PDObjectSpec wall;
+      if (PickObject(db, at, wall)) {
+        wall->Select();
+      }
+    }
+    db->DeleteUndoSelected();
+    for (int i = 0; i < 4; ++i) {
+      PDObject piece(kLineObj);
+      piece.SetLinePts(Pt(i, 0), Pt(i, 1));
+      list.Append(piece);
+    }
+    for (int i = 0; i < 3; ++i) {
+      PDObject group(kGroupObj);
+      group.GroupList()->Append(PDObject(kPointObj));
+      list.Append(group);
+    }
+    return list;
+  }
+};
+
+PDObject lineFrom(const Pt& a, const Pt& b) {
+  PDObject line(kLineObj);
+  line.SetLinePts(a, b);
+  return line;
+}
+
+TEST_F(ToolDriver, OneUndoTakesBackAWholeCommit) {
+  const std::vector<PDTLine<double>> before = {{Pt(0, -50), Pt(100, -50)},
+                                               {Pt(0, 0), Pt(100, 0)},
+                                               {Pt(0, 20), Pt(100, 20)},
+                                               {Pt(0, 40), Pt(100, 40)}};
+  for (const PDTLine<double>& line : before) {
+    db.AddObject(lineFrom(line.first, line.second));
+  }
+  WallCuttingDelegate delegate;
+  CPDDrawingTool tool(&delegate);
+  PDToolDriver driver(db, tool);
+  driver.click(Pt(50, 0));                      // picks the second line
+  driver.click(Pt(50, 40));                     // and the fourth
+  ASSERT_EQ(db.Objects().size(), 9u);           // two lines left, seven objects added
+  db.AddObject(lineFrom(Pt(9, 9), Pt(9, 19)));  // placed later, outside the step
+
+  ASSERT_TRUE(db.Undo());
+  std::vector<PDTLine<double>> after;
+  for (const PDObject& object : db.Objects()) {
+    after.push_back(object.Line());
+  }
+  std::vector<PDTLine<double>> expected = before;
+  expected.push_back({Pt(9, 9), Pt(9, 19)});
+  EXPECT_EQ(after, expected);  // exactly the two lines back in their places, nothing added left
+  EXPECT_FALSE(db.Undo());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DrawingToolDB, IsTheDriversDrawingElseTheActiveOne) {
+  PDDB active;
+  PDDB driven;
+  SetActiveDrawingWindow(&active);
+  CPDDrawingTool tool(nullptr);
+  EXPECT_EQ(tool.db(), &active);  // regression: the comment promised this, the code gave null
+  {
+    PDToolDriver driver(driven, tool);
+    EXPECT_EQ(tool.db(), &driven);
+  }
+  EXPECT_EQ(tool.db(), &active);
+  SetActiveDrawingWindow(nullptr);
+  EXPECT_EQ(tool.db(), nullptr);
 }
 
 }  // namespace

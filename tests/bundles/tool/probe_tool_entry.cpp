@@ -7,11 +7,13 @@
 #include "foundation/tool_attributes.h"
 #include "host/sdk/entry.h"
 #include "host/sdk/palette.h"
+#include "tests/bundles/tool/probe_cut_delegate.h"
 #include "tests/bundles/tool/probe_line_delegate.h"
 
 namespace {
 
 constexpr const char* kToolID = "6F2C1A90-4B7E-4D3A-ffff-000000000021";
+constexpr const char* kCutToolID = "6F2C1A90-4B7E-4D3A-ffff-000000000022";
 constexpr const char* kPaletteID = "6F2C1A90-4B7E-4D3A-ffff-100000000020";
 
 }  // namespace
@@ -41,6 +43,11 @@ PD_EXPORT long XTNLInitializeParam(PDExternal* external) {
                        ZTKLocalizeString("Probe Line"), kToolID, kPDDrawingToolType, 0,
                        GetMyToolAttributes(PDToolID(kToolID)), "Probe Line", new ProbeLineDelegate),
                    group);
+  palette->AddTool(
+      CreatePDToolPaletteItemRef(ZTKLocalizeString("Probe Cut"), kCutToolID, kPDDrawingToolType, 0,
+                                 GetMyToolAttributes(PDToolID(kCutToolID)), "Probe Cut",
+                                 new ProbeCutDelegate),
+      group);
   CreateToolPaletteWindow(ZTKLocalizeString("Probe Tools"), 0, PDTPoint<double>(32.0, 44.0),
                           palette);
   return 0;

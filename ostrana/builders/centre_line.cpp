@@ -7,6 +7,7 @@
 #include "foundation/line_geometry.h"
 #include "foundation/text_objects.h"
 #include "foundation/tool_attributes.h"
+#include "ostrana/builders/opening_frame.h"
 #include "ostrana/builders/piece_list.h"
 
 namespace {
@@ -41,6 +42,9 @@ bool CreaMezzeria(PDDB* db, int tipo, double altezza, PDObject& group, PDUnitRec
                   const Pt& p1, const Pt& p2, const Pt& p3, const Pt& p4, bool flip) {
   if (tipo != 1 && tipo != 2) {
     return true;
+  }
+  if (!FiniteCorners(p1, p2, p3, p4)) {
+    return false;
   }
   const double ang = PDTLine<double>(p1, p2).Angle();
   const Pt p3r = p3.Rotated(-ang, p1);

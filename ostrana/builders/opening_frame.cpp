@@ -1,8 +1,21 @@
 // The builder's frame of an opening, the wall-2 probe, the shared settings and the splay.
 #include "ostrana/builders/opening_frame.h"
 
+#include <cmath>
+#include <initializer_list>
+
 double BuilderScale(const PDUnitRecord& units, bool atScaleOne) {
   return atScaleOne ? 1.0 : units.Scale();
+}
+
+bool FiniteCorners(const PDTPoint<double>& p1, const PDTPoint<double>& p2,
+                   const PDTPoint<double>& p3, const PDTPoint<double>& p4) {
+  for (const PDTPoint<double>* p : {&p1, &p2, &p3, &p4}) {
+    if (!std::isfinite(p->v) || !std::isfinite(p->h)) {
+      return false;
+    }
+  }
+  return true;
 }
 
 double SideSign(const PDTPoint<double>& p1, const PDTPoint<double>& q3) {

@@ -21,6 +21,10 @@ struct OpeningFrame {
 OpeningFrame EnterFrame(const PDTPoint<double>& p1, const PDTPoint<double>& p2,
                         const PDTPoint<double>& p3, const PDTPoint<double>& p4);
 
+// True when every coordinate of the four corners is finite: builders refuse other corners whole.
+bool FiniteCorners(const PDTPoint<double>& p1, const PDTPoint<double>& p2,
+                   const PDTPoint<double>& p3, const PDTPoint<double>& p4);
+
 // The side sign of an opening whose inner corner q3 lies across from p1.
 double SideSign(const PDTPoint<double>& p1, const PDTPoint<double>& q3);
 

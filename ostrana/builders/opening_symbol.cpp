@@ -17,6 +17,10 @@ bool finite(const PDTPoint<double>& p) {
 bool CreaApertura(PDDB* db, const OpeningSettings& settings, const OpeningFill& fill,
                   PDObject& group, const PDTPoint<double>& p1, const PDTPoint<double>& p2,
                   const PDTPoint<double>& p3, const PDTPoint<double>& p4) {
+  // A corner that is not finite has no wall to draw on, even where a piece would come out finite.
+  if (!FiniteCorners(p1, p2, p3, p4)) {
+    return false;
+  }
   const OpeningFrame frame = EnterFrame(p1, p2, p3, p4);
   const Splay splay = SplayOf(frame, settings);
   PieceList out;
@@ -34,6 +38,9 @@ bool CreaApertura(PDDB* db, const OpeningSettings& settings, const OpeningFill& 
 bool CreaStipiti(PDDB* db, const OpeningSettings& settings, const JambRecess& recess,
                  PDObject& group, const PDAttributeRec& wall, const PDTPoint<double>& p1,
                  const PDTPoint<double>& p2, PDTPoint<double>& p3, PDTPoint<double>& p4) {
+  if (!FiniteCorners(p1, p2, p3, p4)) {
+    return false;
+  }
   const OpeningFrame f = EnterFrame(p1, p2, p3, p4);
   const Splay sp = SplayOf(f, settings);
   PieceList out(wall);

@@ -2,6 +2,7 @@
 #include "ostrana/builders/wall_cut.h"
 
 #include "foundation/line_geometry.h"
+#include "ostrana/builders/opening_frame.h"
 #include "ostrana/builders/piece_list.h"
 
 namespace {
@@ -24,7 +25,7 @@ std::pair<Pt, Pt> ends(const PDTLine<double>& wall, const Pt& from, const Pt& to
 bool TagliaLinee(PDDB* db, PDObjectList result, const PDObjectSpec& wallA,
                  const PDObjectSpec& wallB, const Pt& a1, const Pt& a2, const Pt& a3,
                  const Pt& a4) {
-  if (db == nullptr || !wallA.Valid() || !wallB.Valid()) {
+  if (db == nullptr || !wallA.Valid() || !wallB.Valid() || !FiniteCorners(a1, a2, a3, a4)) {
     return false;
   }
   const auto [nearA, farA] = ends(wallA->Line(), a1, a2);
@@ -55,6 +56,9 @@ bool TagliaLineeFinestra(PDDB* db, PDObjectList result, const PDObjectSpec& wall
 
 bool AggiungiLineeMuro(PDDB* /*db*/, PDObject& group, PDUnitRecord units, const Pt& p1,
                        const Pt& p2, const Pt& p3, const Pt& p4) {
+  if (!FiniteCorners(p1, p2, p3, p4)) {
+    return false;
+  }
   const double d = kStubLength / units.Scale();
   PDTLine<double> past3(p3, p4);
   TrimEnd(past3, -d, /*fromFirst=*/true);

@@ -90,6 +90,9 @@ bool CreaFinestra(PDDB* db, CFinestraDefaults block, int /*quadrant*/, PDObject&
 
 bool CreaLaFinestra(CFinestraDefaults block, PDObject& group, PDUnitRecord units, const Pt& P1,
                     const Pt& P2, const Pt& P3, const Pt& P4, bool atScaleOne) {
+  if (!FiniteCorners(P1, P2, P3, P4)) {
+    return false;
+  }
   PieceList out;
   AddWindowGlazing(out, block, BuilderScale(units, atScaleOne), P1, P2, P3, P4);
   return DeliverPieces(group, out);

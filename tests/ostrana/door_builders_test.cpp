@@ -148,6 +148,24 @@ TEST(DoorBuilders, SimpleRevealShortensTheLeafAndCutsBothJambs) {
   EXPECT_TRUE(HasSegment(lines, {Pt(250, 250), Pt(250, 950)}));
 }
 
+TEST(DoorBuilders, CompoundRevealStepsRoundBothFacesOfEachJamb) {
+  CPortaDefaults block = plainDoor();
+  block.TipoPorta = 0;
+  block.TipoMazzetta = 2;
+  block.SpessoreMazzetta = 50;
+  const std::vector<PDTLine<double>> lines = LinesOf(door(block, 0));
+  ASSERT_EQ(lines.size(), 10u);
+  for (const PDTLine<double>& want :
+       {PDTLine<double>(Pt(0, 150), Pt(-50, 150)), PDTLine<double>(Pt(-50, 150), Pt(-50, 250)),
+        PDTLine<double>(Pt(-50, 250), Pt(550, 250)), PDTLine<double>(Pt(550, 250), Pt(550, 150)),
+        PDTLine<double>(Pt(550, 150), Pt(500, 150)), PDTLine<double>(Pt(0, 1050), Pt(-50, 1050)),
+        PDTLine<double>(Pt(-50, 1050), Pt(-50, 950)), PDTLine<double>(Pt(-50, 950), Pt(550, 950)),
+        PDTLine<double>(Pt(550, 950), Pt(550, 1050)),
+        PDTLine<double>(Pt(550, 1050), Pt(500, 1050))}) {
+    EXPECT_TRUE(HasSegment(lines, want)) << want;
+  }
+}
+
 TEST(DoorBuilders, SwingArcStartsAlongTheClosedLeafAndSweepsToTheOpenOne) {
   CPortaDefaults block = plainDoor();
   block.ArcoPorta = 1;

@@ -12,14 +12,6 @@ namespace {
 
 using Pt = PDTPoint<double>;
 
-double rebateOf(const CPortaDefaults& block, double sc) {
-  return block.TipoMazzetta != 0 ? block.SpessoreMazzetta / sc : 0.0;
-}
-
-LeafBand bandOf(const CPortaDefaults& block, const DoorOpening& o) {
-  return LeafBandOf(o.p1, o.p2, o.q3, o.q4, rebateOf(block, o.sc), block.SpessorePorta / o.sc);
-}
-
 // One folding leaf between `from` and `to`, folded as a single-leaf door of quadrant `pattern`
 // folds: the half at the hinge jamb turns about the jamb, the other half first follows their
 // shared corner X there, then turns back about it.
@@ -43,9 +35,17 @@ void foldLeaf(PieceList& out, const CPortaDefaults& block, double sc, const Leaf
 
 }  // namespace
 
+double DoorRebate(const CPortaDefaults& block, double sc) {
+  return block.TipoMazzetta != 0 ? block.SpessoreMazzetta / sc : 0.0;
+}
+
+LeafBand DoorBandOf(const CPortaDefaults& block, const DoorOpening& o) {
+  return LeafBandOf(o.p1, o.p2, o.q3, o.q4, DoorRebate(block, o.sc), block.SpessorePorta / o.sc);
+}
+
 std::pair<double, double> LeafWidths(const CPortaDefaults& block, const DoorOpening& o) {
   if (block.TipoInserimento != 0) {
-    const double r = rebateOf(block, o.sc);
+    const double r = DoorRebate(block, o.sc);
     return {block.Larghezza1 / o.sc - r, block.Larghezza2 / o.sc - r};
   }
   const double half = o.p1.Distance(o.p2) / 2;
@@ -57,7 +57,7 @@ double SplitPoint(double h0, std::pair<double, double> widths, int quadrant) {
 }
 
 void CreaPortaNormale(PieceList& out, const CPortaDefaults& block, const DoorOpening& o) {
-  const LeafBand band = bandOf(block, o);
+  const LeafBand band = DoorBandOf(block, o);
   if (block.NumAnte == 1) {
     CreaAnta(out, block, o.quadrant, o.sc, LeafBetween(band, band.h0, band.hE), band.s);
     return;
@@ -84,7 +84,7 @@ void CreaPortaLibro(PieceList& out, const CPortaDefaults& block, const DoorOpeni
   if (o.quadrant < 0 || o.quadrant > 3) {
     return;
   }
-  const LeafBand band = bandOf(block, o);
+  const LeafBand band = DoorBandOf(block, o);
   if (block.NumAnte == 1) {
     foldLeaf(out, block, o.sc, band, band.h0, band.hE, o.quadrant);
   } else if (block.NumAnte == 2) {

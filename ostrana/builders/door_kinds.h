@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "host/sdk/geometry.h"
+#include "ostrana/builders/door_leaf.h"
 #include "ostrana/builders/piece_list.h"
 #include "ostrana/settings_blocks.h"
 
@@ -16,6 +17,12 @@ struct DoorOpening {
   int quadrant = 0;
   double sc = 1.0;
 };
+
+// The rebate that shortens the leaves at each end: the reveal depth when there is a reveal.
+double DoorRebate(const CPortaDefaults& block, double sc);
+// The leaf band of the opening (ostrana/builders/door_leaf.h) for the block's rebate and leaf
+// thickness.
+LeafBand DoorBandOf(const CPortaDefaults& block, const DoorOpening& opening);
 
 // The widths (w1, w2) of two leaves: the fixed widths less the rebate in fixed insertion, else
 // half the opening each.

@@ -2,7 +2,6 @@
 #include "ostrana/builders/door_pocket.h"
 
 #include <cmath>
-#include <initializer_list>
 
 #include "ostrana/builders/door_leaf.h"
 
@@ -13,26 +12,8 @@ using Pt = PDTPoint<double>;
 // The recess stands this far (0.2 mm on the sheet, whatever the scale) off the leaf on each side.
 constexpr double kRecessGapPerSide = 72 / 2.54 * 0.02;
 
-double rebateOf(const CPortaDefaults& block, double sc) {
-  return block.TipoMazzetta != 0 ? block.SpessoreMazzetta / sc : 0.0;
-}
-
-LeafBand bandOf(const CPortaDefaults& block, const DoorOpening& o) {
-  return LeafBandOf(o.p1, o.p2, o.q3, o.q4, rebateOf(block, o.sc), block.SpessorePorta / o.sc);
-}
-
 LeafCorners shifted(const LeafBand& band, double from, double to, double by) {
   return LeafBetween(band, from + by, to + by);
-}
-
-void addPath(PieceList& out, std::initializer_list<Pt> points) {
-  const Pt* previous = nullptr;
-  for (const Pt& p : points) {
-    if (previous != nullptr) {
-      out.AddLine(*previous, p);
-    }
-    previous = &p;
-  }
 }
 
 }  // namespace
@@ -43,7 +24,7 @@ void CreaPortaScomparsa(PieceList& out, const CPortaDefaults& block, const DoorO
   }
   CPortaDefaults straight = block;
   straight.Angolo = 0;
-  const LeafBand band = bandOf(block, o);
+  const LeafBand band = DoorBandOf(block, o);
   const bool atP2 = o.quadrant == 1 || o.quadrant == 3;
   if (block.NumAnte == 1) {
     const double len = std::abs(band.hE - band.h0);
@@ -67,7 +48,7 @@ std::pair<double, double> RecessWidths(const CPortaDefaults& block, const DoorOp
     return LeafWidths(block, o);
   }
   const double width = o.p1.Distance(o.p2);
-  const double r = rebateOf(block, o.sc);
+  const double r = DoorRebate(block, o.sc);
   const double w1f = block.Larghezza1 / o.sc - r;
   const double w2f = block.Larghezza2 / o.sc - r;
   const double k = width / (w1f + w2f);
@@ -82,11 +63,11 @@ void CreaIncavoPortaAScomparsa(PieceList& out, const CPortaDefaults& block, cons
   if (o.quadrant < 0 || o.quadrant > 3) {
     return;
   }
-  LeafBand band = bandOf(block, o);
+  LeafBand band = DoorBandOf(block, o);
   const double g = band.s * kRecessGapPerSide;
   band.vA -= g;
   band.vB += g;
-  const double r = rebateOf(block, o.sc);
+  const double r = DoorRebate(block, o.sc);
   const Pt &a = o.p1, &b = o.p2, &c = o.q3, &d = o.q4;
   const bool atP2 = o.quadrant == 1 || o.quadrant == 3;
   if (block.NumAnte == 1) {
@@ -94,9 +75,9 @@ void CreaIncavoPortaAScomparsa(PieceList& out, const CPortaDefaults& block, cons
     const LeafCorners m = shifted(band, band.h0, band.hE, atP2 ? len + r : -(len + r));
     if (atP2) {
       out.AddLine(a, c);
-      addPath(out, {b, m.c1, m.c2, m.c4, m.c3, d});
+      out.AddPath({b, m.c1, m.c2, m.c4, m.c3, d});
     } else {
-      addPath(out, {a, m.c2, m.c1, m.c3, m.c4, c});
+      out.AddPath({a, m.c2, m.c1, m.c3, m.c4, c});
       out.AddLine(b, d);
     }
     return;
@@ -110,6 +91,6 @@ void CreaIncavoPortaAScomparsa(PieceList& out, const CPortaDefaults& block, cons
   const double x = band.h0 + first;
   const LeafCorners leaf1 = shifted(band, band.h0, x, -(first + r));
   const LeafCorners leaf2 = shifted(band, x, band.hE, second + r);
-  addPath(out, {a, leaf1.c2, leaf1.c1, leaf1.c3, leaf1.c4, c});
-  addPath(out, {b, leaf2.c1, leaf2.c2, leaf2.c4, leaf2.c3, d});
+  out.AddPath({a, leaf1.c2, leaf1.c1, leaf1.c3, leaf1.c4, c});
+  out.AddPath({b, leaf2.c1, leaf2.c2, leaf2.c4, leaf2.c3, d});
 }

@@ -1,21 +1,9 @@
 // Flush lines, sills and jamb reveals in the builder's frame.
 #include "ostrana/builders/faces.h"
 
-#include <initializer_list>
-
 namespace {
 
 using Pt = PDTPoint<double>;
-
-void addPath(PieceList& out, std::initializer_list<Pt> points) {
-  const Pt* previous = nullptr;
-  for (const Pt& p : points) {
-    if (previous != nullptr) {
-      out.AddLine(*previous, p);
-    }
-    previous = &p;
-  }
-}
 
 // One jamb of the compound reveal; `toward` is +1 for jamb 2, whose steps run the other way
 // along h. e is the reveal's inner corner at wall line 2 (or at the splay's inner corner).
@@ -25,8 +13,8 @@ void addCompoundJamb(PieceList& out, const Pt& p, const Pt& q, const Pt& e, doub
   const double inner = p.h - toward * m;
   const double qOuter = q.h + toward * m;
   const double qInner = q.h - toward * m;
-  addPath(out, {Pt(p.v, outer), Pt(p.v - s * m, outer), Pt(p.v - s * m, inner),
-                Pt(e.v + s * m, qInner), Pt(e.v + s * m, qOuter), e});
+  out.AddPath({Pt(p.v, outer), Pt(p.v - s * m, outer), Pt(p.v - s * m, inner),
+               Pt(e.v + s * m, qInner), Pt(e.v + s * m, qOuter), e});
 }
 
 }  // namespace
@@ -43,14 +31,14 @@ void AddFlushLinesAndSills(PieceList& out, const OpeningFrame& f, const Splay& s
   const double s = f.s;
   const double w = settings.larghezzaSoglia;
   if (HasSill1(code)) {
-    addPath(out, {Pt(f.p1.v, f.p1.h - w), Pt(f.p1.v - s * w, f.p1.h - w),
-                  Pt(f.p2.v - s * w, f.p2.h + w), Pt(f.p2.v, f.p2.h + w)});
+    out.AddPath({Pt(f.p1.v, f.p1.h - w), Pt(f.p1.v - s * w, f.p1.h - w),
+                 Pt(f.p2.v - s * w, f.p2.h + w), Pt(f.p2.v, f.p2.h + w)});
   }
   if (HasSill2(code)) {
     const PDTLine<double> wall2(f.p3, f.p4);
     const Pt a2 = WallTwoPoint(wall2, splay.p3.h - w, splay.p3.v, s * w, /*farEndPreset=*/false);
     const Pt c2 = WallTwoPoint(wall2, splay.p4.h + w, splay.p4.v, s * w, /*farEndPreset=*/false);
-    addPath(out, {a2, Pt(a2.v + s * w, splay.p3.h - w), Pt(c2.v + s * w, splay.p4.h + w), c2});
+    out.AddPath({a2, Pt(a2.v + s * w, splay.p3.h - w), Pt(c2.v + s * w, splay.p4.h + w), c2});
   }
 }
 
@@ -60,8 +48,8 @@ void AddReveals(PieceList& out, const OpeningFrame& f, const Splay& splay,
   const Pt& q3 = splay.q3;
   const Pt& q4 = splay.q4;
   if (settings.tipoMazzetta == 1) {
-    addPath(out, {Pt(f.p1.v, f.p1.h + m), Pt(q3.v, q3.h + m), q3});
-    addPath(out, {Pt(f.p2.v, f.p2.h - m), Pt(q4.v, q4.h - m), q4});
+    out.AddPath({Pt(f.p1.v, f.p1.h + m), Pt(q3.v, q3.h + m), q3});
+    out.AddPath({Pt(f.p2.v, f.p2.h - m), Pt(q4.v, q4.h - m), q4});
     return;
   }
   if (settings.tipoMazzetta != 2) {

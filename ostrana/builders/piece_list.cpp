@@ -32,6 +32,16 @@ void PieceList::AddLine(const PDTPoint<double>& a, const PDTPoint<double>& b) {
   objects_.Append(line_);
 }
 
+void PieceList::AddPath(std::initializer_list<PDTPoint<double>> points) {
+  const PDTPoint<double>* previous = nullptr;
+  for (const PDTPoint<double>& p : points) {
+    if (previous != nullptr) {
+      AddLine(*previous, p);
+    }
+    previous = &p;
+  }
+}
+
 void PieceList::Add(const PDObject& piece) {
   objects_.Append(piece);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 
 #include "host/sdk/attributes.h"
 #include "host/sdk/object.h"
@@ -20,6 +21,8 @@ class PieceList {
   // The pen width of the lines added from now on.
   void SetLineWidth(double width) { line_.SetLineWidth(width); }
   void AddLine(const PDTPoint<double>& a, const PDTPoint<double>& b);
+  // A line between each two neighbouring points, in order.
+  void AddPath(std::initializer_list<PDTPoint<double>> points);
   void Add(const PDObject& piece);
 
   // Turns the pieces from index `from` on about `pivot` (a turn by 0 leaves them bit-identical).

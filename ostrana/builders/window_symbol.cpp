@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "host/sdk/tool_attr.h"
+#include "ostrana/builders/opening_frame.h"
 #include "ostrana/builders/opening_symbol.h"
 
 namespace {
@@ -42,7 +43,7 @@ int VisibleLeafCount(int n, double length, double frame) {
 
 void AddWindowGlazing(PieceList& out, const CFinestraDefaults& block, double sc, const Pt& P1,
                       const Pt& P2, const Pt& P3, const Pt& P4) {
-  const double r = block.TipoMazzettaF != 0 ? block.SpessoreMazzettaF / sc : 0.0;
+  const double r = SettingsOf(block, sc).Rebate();
   const double f = block.SpessoreInfissoF / sc;
   const double g = block.SpessoreVetro / sc;
   const Pt m13 = (P1 + P3) / 2.0;

@@ -5,6 +5,9 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <string>
+
+#include "host/kit/log.h"
 
 namespace {
 
@@ -25,6 +28,16 @@ std::array<PDCosSin, 24> ConstraintDirections() {
 }
 
 }  // namespace
+
+bool PDDB::AddObject(const PDObject& object) {
+  if (!PDObjectIsFinite(object)) {
+    kit::log("pdhost: an object of type " + std::to_string(object.ObjectType()) +
+             " was not added to the drawing: a coordinate is not finite");
+    return false;
+  }
+  objects_.Append(object);
+  return true;
+}
 
 void PDDB::SetZoom(double zoom) {
   if (std::isfinite(zoom) && zoom > 0) {

@@ -46,8 +46,8 @@ double fittingScale(const PDTRect<double>& page, double pixelsPerUnit) {
   return std::min(wantedScale(pixelsPerUnit), kMaxPixels / largest);
 }
 
-// The picture's size in pixels at `scale`, rounded up as the surface is, as "W by H"; in double,
-// since the size wanted may exceed an int.
+// The size in pixels that the page would have at `scale`, rounded up as a surface's is, as
+// "W by H"; in double, since it may exceed an int.
 std::string pixelSize(const PDTRect<double>& page, double scale) {
   char text[80];
   std::snprintf(text, sizeof text, "%.0f by %.0f",
@@ -121,12 +121,13 @@ bool paintToFile(FileKind kind, const std::filesystem::path& file, const PDTRect
                  double pixelsPerUnit, const Painter& paint, std::string& error) {
   if (kind == FileKind::kPng) {
     const double scale = fittingScale(page, pixelsPerUnit);
+    Surface surface = imageSurface(page, scale);
     if (scale < wantedScale(pixelsPerUnit)) {
       kit::log("pdhost: a picture of " + pixelSize(page, wantedScale(pixelsPerUnit)) +
                " pixels is too large; " + file.filename().string() + " is drawn at " +
-               pixelSize(page, scale));
+               std::to_string(cairo_image_surface_get_width(surface.get())) + " by " +
+               std::to_string(cairo_image_surface_get_height(surface.get())));
     }
-    Surface surface = imageSurface(page, scale);
     if (failed(cairo_surface_status(surface.get()), error) ||
         !paintOn(surface.get(), page, scale, paint, error)) {
       return false;

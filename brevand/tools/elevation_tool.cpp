@@ -4,6 +4,7 @@
 #include "brevand/base_line_markers.h"
 #include "brevand/projection.h"
 #include "brevand/settings.h"
+#include "brevand/tools/finite_shape.h"
 #include "brevand/tools/fixed_drag.h"
 #include "foundation/sound/sound_cues.h"
 #include "host/sdk/host_cursor.h"
@@ -27,8 +28,29 @@ void SetHostToolCursor() {
 }
 
 void ToolOutput::emit(const PDObject& object) {
+  if (!IsFiniteShape(object)) {
+    shapeIsFinite_ = false;
+    return;
+  }
   append(result_, object);
   append(preview_, object);
+}
+
+void ToolOutput::preview(const PDObject& object) {
+  // A damaged stored base line shows no marker; the other marker and the shape still show.
+  if (!IsFiniteShape(object)) {
+    return;
+  }
+  markers_.push_back(object);
+  append(preview_, object);
+}
+
+void ToolOutput::dropShape() {
+  result_.clear();
+  preview_.clear();
+  for (const PDObject& marker : markers_) {
+    append(preview_, marker);
+  }
 }
 
 void ToolOutput::append(PDObjectList& list, const PDObject& object) const {
@@ -78,7 +100,7 @@ PDObjectList ElevationToolDelegate::createObjects(PDDrawingPhase phase) {
                   0};
   if (traits_.dragGuide) {
     const FixedDrag drag = FixedSizeDrag(frame.p0, frame.p1, GetPiantaBaseAngle());
-    tool->addConstructionLine(PDConstructionLine(drag.guide));
+    addGuide(drag.guide);
     frame.c = drag.c;
   }
   if (traits_.cursor == CursorRule::kAnchor) {
@@ -100,11 +122,17 @@ PDObjectList ElevationToolDelegate::createObjects(PDDrawingPhase phase) {
   if (traits_.objectsBeforeMarkers) {
     addMarkers(frame, out);
   }
+  // Half a shape would mislead as much as a broken one: all of it goes, whatever part failed.
+  if (!out.shapeIsFinite()) {
+    out.dropShape();
+  }
   callEnds(phase);
   if (phase != kPDPhaseCommit) {
     return out.previewList();
   }
-  if (!out.result().empty()) {
+  if (!out.shapeIsFinite()) {
+    PlayErrorSound();
+  } else if (!out.result().empty()) {
     PlayInserObjectSound();
   }
   return out.result();
@@ -115,9 +143,16 @@ void ElevationToolDelegate::addGuides(const ToolFrame& frame) const {
     return;
   }
   const PDTPoint<double>& from = traits_.guideFrom == GuideFrom::kP0 ? frame.p0 : frame.p1;
-  tool->addConstructionLine(PDConstructionLine(GetReferenceLine(from)));
+  addGuide(GetReferenceLine(from));
   if (traits_.pointGuide) {
-    tool->addConstructionLine(PDConstructionLine(PDTLine<double>(frame.p0, frame.p1)));
+    addGuide(PDTLine<double>(frame.p0, frame.p1));
+  }
+}
+
+void ElevationToolDelegate::addGuide(const PDTLine<double>& line) const {
+  // A damaged stored base line gives a reference guide that is not finite: no guide then.
+  if (IsFiniteLine(line)) {
+    tool->addConstructionLine(PDConstructionLine(line));
   }
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "brevand/cursor/cursor_setters.h"
 #include "brevand/tools/anchor_table.h"
@@ -23,6 +24,9 @@ struct ToolFrame {
 
 // Where a tool's geometry puts what it makes: each object goes into the result list and into
 // the preview list (each keeps its own copy), with the list form the tool calls.
+//
+// Nothing that is not finite goes in: a shape object that is not finite marks the whole shape as
+// failed (see dropShape), and a marker that is not finite is left out on its own.
 class ToolOutput {
  public:
   ToolOutput(PDDB* db, AppendForm form) : db_(db), form_(form) {}
@@ -30,7 +34,12 @@ class ToolOutput {
   // The object as it is now into both lists; the caller may change it and emit it again.
   void emit(const PDObject& object);
   // Into the preview list only (the base-line markers).
-  void preview(const PDObject& object) { append(preview_, object); }
+  void preview(const PDObject& object);
+
+  // False once an emitted object held a number that is not finite.
+  bool shapeIsFinite() const { return shapeIsFinite_; }
+  // Leaves out every shape object: nothing to commit, and only the markers to show.
+  void dropShape();
 
   const PDObjectList& result() const { return result_; }
   const PDObjectList& previewList() const { return preview_; }
@@ -42,13 +51,17 @@ class ToolOutput {
   AppendForm form_;
   PDObjectList result_;
   PDObjectList preview_;
+  std::vector<PDObject> markers_;
+  bool shapeIsFinite_ = true;
 };
 
 class ElevationToolDelegate : public DelegateBase {
  public:
   // host: at the press (phase 0), on every later mouse event (1), and once when done (2). Phases
   // 0 and 1 return the preview: the two base-line markers and the shape; phase 2 the shape alone,
-  // which the host adds to the drawing. Empty when the tool has no drawing to work in.
+  // which the host adds to the drawing. Empty when the tool has no drawing to work in. A shape
+  // with a number that is not finite (from a damaged or overflowing setting) is neither shown
+  // nor committed: phase 2 then returns nothing and plays the error sound.
   PDObjectList createObjects(PDDrawingPhase phase) override;
   // host: after each click and at the release; by the tool's click kind.
   bool isDone() override;
@@ -85,6 +98,8 @@ class ElevationToolDelegate : public DelegateBase {
 
  private:
   void addGuides(const ToolFrame& frame) const;
+  // Adds `line` as a construction line unless it is not finite.
+  void addGuide(const PDTLine<double>& line) const;
   void addMarkers(const ToolFrame& frame, ToolOutput& out) const;
 
   const ToolTraits traits_;

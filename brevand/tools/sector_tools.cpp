@@ -1,6 +1,8 @@
 // The sector tools' traits and their geometry.
 #include "brevand/tools/sector_tools.h"
 
+#include <cmath>
+
 #include "brevand/projection.h"
 #include "brevand/settings.h"
 
@@ -19,13 +21,15 @@ constexpr ToolTraits kSettoreEllisseFissa = MakeAnchoredToolTraits(
     "SettoreEllisseFissaDelegate", 32, ClickKind::kOneClick, kArcObj, GuideFrom::kP1,
     /*pointGuide=*/false, /*dragGuide=*/true, &GetAncoraggioSettoreEllisseFissa);
 
-// The side angle of the two-click tools: the direction from the first click to the second along
-// the elevation base line, less the plan base angle (not the elevation's), so that on a turned
-// elevation base line the side turns with it.
-double SideAngle(const ToolFrame& frame) {
-  const PDTLine<double> along(GetPtOnProspetto(frame.db, frame.p0, 0.0, 0.0),
-                              GetPtOnProspetto(frame.db, frame.p1, 0.0, 0.0));
-  return along.Angle() - GetPiantaBaseAngle();
+// The side test of the two-click tools on the two clicks projected onto the elevation base line
+// (at height 0): the second's signed distance from the first along that line's direction.
+bool SecondClickBehind(const ToolFrame& frame) {
+  const PDTPoint<double> a = GetPtOnProspetto(frame.db, frame.p0, 0.0, 0.0);
+  const PDTPoint<double> b = GetPtOnProspetto(frame.db, frame.p1, 0.0, 0.0);
+  const double angle = GetProspettoBaseAngle();
+  const double dh = b.h - a.h;
+  const double dv = b.v - a.v;
+  return SectorOnPlusSide(dh * std::cos(angle) + dv * std::sin(angle), std::hypot(dh, dv));
 }
 
 // The placement of a two-click tool's code; the side is tested only for a code of the table.
@@ -34,7 +38,7 @@ const SectorPlacement* TwoClickPlacement(const ToolFrame& frame) {
   if (row == nullptr) {
     return nullptr;
   }
-  return SectorOnPlusSide(SideAngle(frame)) ? &row->plus : &row->minus;
+  return SecondClickBehind(frame) ? &row->plus : &row->minus;
 }
 
 const SectorPlacement* FixedPlacement(const ToolFrame& frame) {

@@ -36,13 +36,17 @@ struct FixedSectorRow {
 // The sweep of every sector.
 inline constexpr double kSectorSweep = kArcQuarterTurn;
 
-// Above this side angle the box of a two-click sector lies on the +h side of the pivot.
+// The dead band of the two-click tools' side test, per unit of distance between the clicks.
 inline constexpr double kSectorSideThreshold = 2.4240684055476797e-08;
 
-// The side test of tools 23 and 31. An angle equal to the threshold, or not a number, takes the
-// -h side.
-constexpr bool SectorOnPlusSide(double sideAngle) {
-  return sideAngle > kSectorSideThreshold;
+// The side test of tools 23 and 31. `along` is the signed distance from the first projected
+// click to the second along the elevation base line, `length` the distance between them: a
+// second click behind the first (against the base line's direction) puts the box on the +h side.
+// The sign is taken along the base line rather than from the clicks' angle so that the two
+// click directions mirror whichever way the base lines are turned. A distance within the dead
+// band, zero, or not a number takes the -h side.
+constexpr bool SectorOnPlusSide(double along, double length) {
+  return along < -kSectorSideThreshold * length;
 }
 
 // Tools 23 and 31: codes 0 to 3.

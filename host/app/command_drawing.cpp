@@ -1,4 +1,5 @@
 // Script command that makes the active drawing: units, scale, zoom and canvas.
+#include <cmath>
 #include <optional>
 #include <set>
 #include <utility>
@@ -39,6 +40,10 @@ PDTRect<double> canvas(const Arguments& args, size_t i) {
                              args.number(i + 3));
   if (rect.IsEmpty()) {
     throw ScriptError("a canvas needs right > left and bottom > top");
+  }
+  // Each edge is finite, but their distance may not be: no page can be that size.
+  if (!std::isfinite(rect.Width()) || !std::isfinite(rect.Height())) {
+    throw ScriptError("a canvas must have a finite width and height");
   }
   return rect;
 }

@@ -64,6 +64,11 @@ void roundRectPath(cairo_t* cr, const PDTRect<double>& r, double radius) {
 // The elliptic arc inscribed in r from `start` by `sweep` (host arc angles), as a path in the
 // unrotated frame. A flat ellipse is drawn as its flattened points: cairo cannot scale by 0.
 void ellipseArcPath(cairo_t* cr, const PDTRect<double>& r, double start, double sweep) {
+  // More than a turn draws the whole ellipse, which cairo would trace once per turn; a start
+  // many turns out would swallow the sweep in rounding.
+  constexpr double kTurn = 2 * 3.141592653589793;
+  sweep = std::clamp(sweep, -kTurn, kTurn);
+  start = std::remainder(start, kTurn);
   const double rh = r.Width() / 2;
   const double rv = r.Height() / 2;
   const PDTPoint<double> m = r.MidPt();

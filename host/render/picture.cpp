@@ -3,22 +3,21 @@
 
 #include <cmath>
 
+#include "host/render/drawable.h"
+
 namespace render {
 namespace {
 
-bool finite(const PDTRect<double>& r) {
-  return std::isfinite(r.top) && std::isfinite(r.left) && std::isfinite(r.bottom) &&
-         std::isfinite(r.right);
-}
-
-// Unites the extents of every object that has any; false when none had.
+// Unites the extents of every object that has any, children of containers one by one; false
+// when none had. What the renderer will not draw does not stretch the page either.
 bool uniteExtents(const PDObjectList& objects, PDTRect<double>& united, bool any) {
   for (const PDObject& object : objects) {
-    if (object.ObjectType() == kNoObj || (object.IsContainer() && object.GroupList()->empty())) {
+    if (object.IsContainer()) {
+      any = uniteExtents(*object.GroupList(), united, any);
       continue;
     }
     const PDTRect<double> e = object.Extents();
-    if (!finite(e)) {
+    if (object.ObjectType() == kNoObj || !withinPageRange(e)) {
       continue;
     }
     if (any) {
@@ -34,7 +33,7 @@ bool uniteExtents(const PDObjectList& objects, PDTRect<double>& united, bool any
 }  // namespace
 
 PDTRect<double> pageOf(const Picture& picture) {
-  if (picture.page && !picture.page->IsEmpty() && finite(*picture.page)) {
+  if (picture.page && !picture.page->IsEmpty() && withinPageRange(*picture.page)) {
     return *picture.page;
   }
   PDTRect<double> united;

@@ -7,14 +7,18 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <memory>
+
+#include "host/kit/log.h"
 
 namespace render {
 namespace {
 
-// Cairo's image surfaces stop at 32767 pixels a side; a page that would exceed this is drawn
-// at a lower resolution instead.
-constexpr double kMaxPixels = 16384.0;
+// The long side of a picture in pixels at most: a page that would exceed it is drawn at a lower
+// resolution instead. Cairo's image surfaces stop at 32767 pixels a side, and a picture of that
+// size takes seconds and gigabytes to paint.
+constexpr double kMaxPixels = 8192.0;
 
 struct SurfaceCloser {
   void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
@@ -33,10 +37,23 @@ double pageHeight(const PDTRect<double>& page) {
   return std::max(page.Height(), 1.0);
 }
 
+double wantedScale(double pixelsPerUnit) {
+  return std::isfinite(pixelsPerUnit) && pixelsPerUnit > 0 ? pixelsPerUnit : 1.0;
+}
+
 double fittingScale(const PDTRect<double>& page, double pixelsPerUnit) {
-  const double wanted = std::isfinite(pixelsPerUnit) && pixelsPerUnit > 0 ? pixelsPerUnit : 1.0;
   const double largest = std::max(pageWidth(page), pageHeight(page));
-  return std::min(wanted, kMaxPixels / largest);
+  return std::min(wantedScale(pixelsPerUnit), kMaxPixels / largest);
+}
+
+// The size in pixels that the page would have at `scale`, rounded up as a surface's is, as
+// "W by H"; in double, since it may exceed an int.
+std::string pixelSize(const PDTRect<double>& page, double scale) {
+  char text[80];
+  std::snprintf(text, sizeof text, "%.0f by %.0f",
+                std::max(1.0, std::ceil(pageWidth(page) * scale)),
+                std::max(1.0, std::ceil(pageHeight(page) * scale)));
+  return text;
 }
 
 // Paints the white page and the drawing on a fresh context of `surface`.
@@ -56,8 +73,11 @@ bool paintOn(cairo_surface_t* surface, const PDTRect<double>& page, double scale
 }
 
 Surface imageSurface(const PDTRect<double>& page, double scale) {
-  const int width = std::max(1, static_cast<int>(std::ceil(pageWidth(page) * scale)));
-  const int height = std::max(1, static_cast<int>(std::ceil(pageHeight(page) * scale)));
+  // Within the cap even when the scale's rounding would give one pixel more.
+  const int width =
+      static_cast<int>(std::clamp(std::ceil(pageWidth(page) * scale), 1.0, kMaxPixels));
+  const int height =
+      static_cast<int>(std::clamp(std::ceil(pageHeight(page) * scale), 1.0, kMaxPixels));
   return Surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
 }
 
@@ -102,6 +122,12 @@ bool paintToFile(FileKind kind, const std::filesystem::path& file, const PDTRect
   if (kind == FileKind::kPng) {
     const double scale = fittingScale(page, pixelsPerUnit);
     Surface surface = imageSurface(page, scale);
+    if (scale < wantedScale(pixelsPerUnit)) {
+      kit::log("pdhost: a picture of " + pixelSize(page, wantedScale(pixelsPerUnit)) +
+               " pixels is too large; " + file.filename().string() + " is drawn at " +
+               std::to_string(cairo_image_surface_get_width(surface.get())) + " by " +
+               std::to_string(cairo_image_surface_get_height(surface.get())));
+    }
     if (failed(cairo_surface_status(surface.get()), error) ||
         !paintOn(surface.get(), page, scale, paint, error)) {
       return false;

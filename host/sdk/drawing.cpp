@@ -5,6 +5,9 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <string>
+
+#include "host/kit/log.h"
 
 namespace {
 
@@ -26,6 +29,19 @@ std::array<PDCosSin, 24> ConstraintDirections() {
 
 }  // namespace
 
+bool PDDB::AddObject(const PDObject& object) {
+  if (!PDObjectIsFinite(object)) {
+    kit::log("pdhost: an object of type " + std::to_string(object.ObjectType()) +
+             " was not added to the drawing: a coordinate is not finite");
+    return false;
+  }
+  objects_.Append(object);
+  if (openSteps_ > 0) {
+    undo_.back().push_back({true, objects_.size() - 1, objects_.LastObject()->Serial(), {}});
+  }
+  return true;
+}
+
 void PDDB::SetZoom(double zoom) {
   if (std::isfinite(zoom) && zoom > 0) {
     zoom_ = zoom;
@@ -35,13 +51,6 @@ void PDDB::SetZoom(double zoom) {
 void PDDB::UnselectAll() {
   for (PDObject& object : objects_) {
     object.Select(false);
-  }
-}
-
-void PDDB::AddObject(const PDObject& object) {
-  objects_.Append(object);
-  if (openSteps_ > 0) {
-    undo_.back().push_back({true, objects_.size() - 1, objects_.LastObject()->Serial(), {}});
   }
 }
 

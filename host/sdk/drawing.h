@@ -33,8 +33,10 @@ class PDDB {
 
   // The drawing's objects, bottom first; the handle shares them.
   PDObjectList Objects() const { return objects_; }
-  // Adds a copy on top; while an undo step is open, as part of that step.
-  void AddObject(const PDObject& object);
+  // Adds a copy on top; while an undo step is open, as part of that step. Refuses, with a log line,
+  // an object with a coordinate, size or angle that is not finite (children included): nothing
+  // could draw, pick or save it. True when added.
+  bool AddObject(const PDObject& object);
 
   bool GridSnap() const { return gridSnap_; }
   void SetGridSnap(bool on) { gridSnap_ = on; }

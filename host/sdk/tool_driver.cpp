@@ -222,8 +222,9 @@ void PDToolDriver::commit() {
   // Copied out first: a list that shares the drawing's own objects would grow while it is read.
   const std::vector<PDObject> objects(result.begin(), result.end());
   for (const PDObject& object : objects) {
-    db_.AddObject(object);
-    committed_.push_back(object);
+    if (db_.AddObject(object)) {
+      committed_.push_back(object);
+    }
   }
   db_.EndUndoStep();
   endRun();

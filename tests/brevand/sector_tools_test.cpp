@@ -222,7 +222,7 @@ TEST_F(SectorToolsTest, DraggingAgainstTheBaseLineFlipsTheEdgeAnchoredFixedBoxes
 }
 
 TEST_F(SectorToolsTest, EmptyClicksGiveAZeroWidthArcOnTheMinusSide) {
-  // A zero-length line has angle 0, so d = 0: the -h column, start 0 for code 0.
+  // The clicks lie at no distance from each other: the -h column, start 0 for code 0.
   SetAncoraggioSettoreCircolare(0);
   SetAncoraggioSettoreEllisse(0);
   SetAltezzaSettoreEllisse(500);
@@ -236,43 +236,73 @@ TEST_F(SectorToolsTest, EmptyClicksGiveAZeroWidthArcOnTheMinusSide) {
   EXPECT_EQ(ellipse.StartAngle(), 0.0);
 }
 
-struct SideCase {
+struct TurnedSideCase {
   const char* what;
   double planAngle;
-  double secondH;  // the second click's h, the first at h 200
-  bool plusSide;
+  double elevationAngle;
 };
 
-TEST_F(SectorToolsTest, TheSideTestTakesThePlusSideOnlyAboveItsThreshold) {
-  // The elevation base line stays at 0, so the projected clicks lie on one horizontal: their
-  // angle is exactly 0 or pi, and d is that less the plan base angle.
-  SetAncoraggioSettoreCircolare(0);
-  const std::vector<SideCase> cases = {
-      {"forward, d = 0", 0.0, 260, false},
-      {"backward, d = pi", 0.0, 140, true},
-      {"d exactly at the threshold", -kThreshold, 260, false},
-      {"d just above the threshold", -2 * kThreshold, 260, true},
+// Regression: the side was read from the projected clicks' angle less the plan base angle, so on
+// turned base lines both click directions put the arc on the same side.
+TEST_F(SectorToolsTest, TheTwoClickDirectionsMirrorWhateverTheBaseLinesTurn) {
+  const std::vector<TurnedSideCase> cases = {
+      {"unturned", 0.0, 0.0},
+      {"both 0.5", 0.5, 0.5},
+      {"both 2.5", 2.5, 2.5},
+      {"plan -30 degrees", -kPi / 6, 0.0},
+      {"plan pi", kPi, 0.0},
+      {"plan just short of -pi", -kPi + 1e-9, 0.0},
+      {"elevation a quarter turn", 0.0, kPi / 2},
+      {"elevation -2, plan 1", 1.0, -2.0},
   };
-  for (const SideCase& c : cases) {
-    SetPiantaBaseAngle(c.planAngle);
-    const PDObject arc =
-        commit(kTool23, PDTPoint<double>(100, 200), PDTPoint<double>(100, c.secondH));
-    EXPECT_EQ(arc.StartAngle(), c.plusSide ? 3 * kPi / 2 : 0.0) << c.what;
+  const PDTPoint<double> p0(400, 300);
+  for (const TurnedSideCase& c : cases) {
+    BaseLines lines = kDefaultBaseLines;
+    lines.planAngle = c.planAngle;
+    lines.elevationAngle = c.elevationAngle;
+    lines.store();
+    // 60 units along the plan base line, forward or backward.
+    const PDTPoint<double> step(60 * std::sin(c.planAngle), 60 * std::cos(c.planAngle));
+    for (const Tool* tool : {&kTool23, &kTool31}) {
+      tool->setAnchor(0);
+      for (bool backward : {false, true}) {
+        const std::string what = std::string(c.what) + ", tool " + std::to_string(tool->number) +
+                                 (backward ? ", backward" : ", forward");
+        const PDTPoint<double> p1 = backward ? p0 - step : p0 + step;
+        const PDObject arc = commit(*tool, p0, p1);
+        // Backward takes the +h column (start 3 pi / 2), forward the -h column (start 0).
+        EXPECT_EQ(arc.StartAngle(), backward ? 3 * kPi / 2 : 0.0) << what;
+        // Before the turn the box lies wholly on its column's side of K.
+        const PDTPoint<double> k = lines.proj(p0, 0);
+        PDObject upright = arc;
+        upright.Rotate(nullptr, -arc.Rotation(), k);
+        const double middle = upright.UnRtRect().MidPt().h - k.h;
+        EXPECT_NEAR(middle, backward ? 60 : -60, 1e-6) << what;
+      }
+    }
   }
 }
 
-// The side test on its own, for the angles no pair of clicks gives exactly: one that is not a
-// number must take the -h side like any angle at or below the threshold.
-TEST(SectorSideTest, OnlyAnAngleAboveTheThresholdTakesThePlusSide) {
+// The side test on its own: the sign of the distance along the elevation base line, with a dead
+// band of the threshold times the clicks' distance; what is not a number takes the -h side.
+TEST(SectorSideTest, OnlyADistanceBehindTheDeadBandTakesThePlusSide) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
   const struct {
-    double d;
+    double along;
+    double length;
     bool plus;
   } cases[] = {
-      {0.0, false}, {kThreshold, false}, {std::nextafter(kThreshold, 1.0), true},
-      {kPi, true},  {-kPi, false},       {std::numeric_limits<double>::quiet_NaN(), false},
+      {-60, 60, true},
+      {60, 60, false},
+      {0, 0, false},
+      {-kThreshold * 60, 60, false},
+      {std::nextafter(-kThreshold * 60, -1.0), 60, true},
+      {-1e-10, 60, false},
+      {nan, 60, false},
+      {-60, nan, false},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(SectorOnPlusSide(c.d), c.plus) << c.d;
+    EXPECT_EQ(SectorOnPlusSide(c.along, c.length), c.plus) << c.along << " of " << c.length;
   }
 }
 
@@ -318,10 +348,9 @@ struct TurnedCase {
   double height;
 };
 
-TEST_F(SectorToolsTest, ATurnedElevationTurnsTheBoxAboutThePivotAndTheSideWithIt) {
-  // With the elevation base line at pi/2 the projected clicks run downward (angle pi/2) or
-  // upward (-pi/2), and the side test subtracts the plan base angle 0: a second click forward
-  // now takes the +h column, one backward the -h column.
+TEST_F(SectorToolsTest, ATurnedElevationTurnsTheBoxAboutThePivot) {
+  // With the elevation base line at pi/2 the projected clicks run down it (forward) or up it
+  // (backward): forward still takes the -h column, backward the +h column, as on unturned lines.
   SetProspettoBaseAngle(kPi / 2);
   SetQuotaSettoreCircolare(10);
   SetQuotaSettoreEllisseFissa(10);
@@ -335,10 +364,10 @@ TEST_F(SectorToolsTest, ATurnedElevationTurnsTheBoxAboutThePivotAndTheSideWithIt
   // Each box built upright about K, then turned a quarter clockwise about K: a middle that lay
   // (dh, dv) from K now lies (-dv, dh) from it, and the unrotated size is kept.
   const std::vector<TurnedCase> cases = {
-      {"23 code 0 forward: +h, middle 60 right, turned below K", &kTool23, 0,
-       PDTPoint<double>(100, 260), 3 * kPi / 2, PDTPoint<double>(60, 0), 120, 120},
-      {"23 code 0 backward: -h, middle 60 left, turned above K", &kTool23, 0,
-       PDTPoint<double>(100, 140), 0, PDTPoint<double>(-60, 0), 120, 120},
+      {"23 code 0 backward: +h, middle 60 right, turned below K", &kTool23, 0,
+       PDTPoint<double>(100, 140), 3 * kPi / 2, PDTPoint<double>(60, 0), 120, 120},
+      {"23 code 0 forward: -h, middle 60 left, turned above K", &kTool23, 0,
+       PDTPoint<double>(100, 260), 0, PDTPoint<double>(-60, 0), 120, 120},
       {"32 code 4: K at the top middle, middle 20 below, turned left of K", &kTool32, 4, p0,
        3 * kPi / 2, PDTPoint<double>(0, -20), 60, 40},
   };

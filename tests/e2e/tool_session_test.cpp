@@ -157,6 +157,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"drawing units yards\n", 1, "expected mm|cm|m|in|ftin"},
         BadLine{"drawing scale 0\n", 1, "greater than 0"},
         BadLine{"drawing canvas 0 0 0 10\n", 1, "canvas"},
+        // Regression: an SVG "infpt" wide and a PDF with an infinite page.
+        BadLine{"drawing canvas -1e308 0 1e308 10\n", 1, "finite width and height"},
+        BadLine{"drawing canvas 0 -1e308 10 1e308\n", 1, "finite width and height"},
         BadLine{"drawing\nkey down ctrl\n", 2, "expected shift|option|command"},
         BadLine{"drawing\nsave plan.bmp\n", 2, "use .svg, .png, .pdf or .txt"},
         BadLine{"drawing\ndump everything\n", 2, "bad argument"},

@@ -4,7 +4,11 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "host/kit/log.h"
 #include "host/sdk/drawing.h"
 
 namespace {
@@ -180,6 +184,51 @@ TEST(DrawingSettings, EffectiveUnitsAreACopy) {
   PDUnitRecord units = db.EffectiveUnits();
   units.SetScale(1);
   EXPECT_EQ(db.EffectiveUnits().Scale(), 50);
+}
+
+PDObject WithRect(int type, const Rc& rect) {
+  PDObject o(type);
+  o.SetDataRect(rect);
+  return o;
+}
+
+// Regression: a plug-in's shape with NaN or infinite coordinates went into the drawing, where
+// nothing can draw, pick or save it.
+TEST(DrawingObjects, RefusesAnObjectWithANumberThatIsNotFiniteWithOneLogLine) {
+  const double nan = std::nan("");
+  const double inf = INFINITY;
+  PDObject line(kLineObj);
+  line.SetLinePts(Pt(0, 0), Pt(nan, 10));
+  PDObject turned = WithRect(kOvalObj, Rc(0, 0, 10, 10));
+  turned.SetRotation(inf);
+  PDObject arc = WithRect(kArcObj, Rc(0, 0, 10, 10));
+  arc.SetArcAngle(nan);
+  PDObject polygon(kPolyObj);
+  polygon.PolygonRef().Append(Pt(0, 0));
+  polygon.PolygonRef().Append(Pt(-inf, 0));
+  PDObject group(kGroupObj);
+  group.GroupList()->Append(WithRect(kRectObj, Rc(0, 0, 10, 10)));
+  group.GroupList()->Append(WithRect(kRectObj, Rc(0, 0, nan, nan)));
+  const std::pair<const char*, PDObject> refused[] = {
+      {"line", line},       {"rotation", turned},   {"arc angle", arc},
+      {"polygon", polygon}, {"group child", group}, {"oval", WithRect(kOvalObj, Rc(nan, 0, 1, 1))},
+  };
+  PDDB db;
+  for (const auto& [what, object] : refused) {
+    kit::LogCapture log;
+    EXPECT_FALSE(db.AddObject(object)) << what;
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"pdhost: an object of type " +
+                                                    std::to_string(object.ObjectType()) +
+                                                    " was not added to the drawing: a "
+                                                    "coordinate is not finite"})
+        << what;
+  }
+  EXPECT_TRUE(db.Objects().empty());
+  // Finite values, however large, are the renderer's business: the drawing keeps them.
+  kit::LogCapture log;
+  EXPECT_TRUE(db.AddObject(WithRect(kRectObj, Rc(0, 0, 1e300, 1.7e308))));
+  EXPECT_EQ(db.Objects().size(), 1u);
+  EXPECT_TRUE(log.lines().empty());
 }
 
 TEST(DrawingSettings, ActiveDrawingIsWhatTheHostSet) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "host/kit/events.h"
+#include "host/kit/log.h"
 #include "host/kit/validating_text_field.h"
 #include "host/sdk/drawing.h"
 
@@ -388,6 +390,21 @@ TEST_F(ToolDriver, CommitAddsThePhaseTwoListToTheDrawingAndKeepsThePreviewOut) {
   driver.click(Pt(2, 2));
   EXPECT_EQ(db.Objects().size(), 2u);
   EXPECT_EQ(tool.db(), &db);
+}
+
+// The drawing's guard holds for any plug-in: a committed object that is not finite stays out of
+// the drawing and out of what the driver reports as added, and the run still ends.
+TEST_F(ToolDriver, ACommittedObjectThatIsNotFiniteIsNotAdded) {
+  RecordingDelegate delegate(2);
+  CPDDrawingTool tool(&delegate);
+  PDToolDriver driver(db, tool);
+  kit::LogCapture log;
+  driver.click(Pt(0, 0));
+  driver.click(Pt(INFINITY, 0));
+  EXPECT_FALSE(driver.running());
+  EXPECT_TRUE(db.Objects().empty());
+  EXPECT_TRUE(driver.committed().empty());
+  EXPECT_EQ(log.lines().size(), 1u);
 }
 
 TEST_F(ToolDriver, ConstructionLinesBelongToTheLastEventOnly) {

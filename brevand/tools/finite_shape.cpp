@@ -1,0 +1,35 @@
+// The finiteness test of the tools' shapes and guides.
+#include "brevand/tools/finite_shape.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+bool finite(const PDTPoint<double>& p) {
+  return std::isfinite(p.v) && std::isfinite(p.h);
+}
+
+bool finite(const PDTRect<double>& r) {
+  return std::isfinite(r.top) && std::isfinite(r.left) && std::isfinite(r.bottom) &&
+         std::isfinite(r.right);
+}
+
+}  // namespace
+
+bool IsFiniteLine(const PDTLine<double>& line) {
+  return finite(line.first) && finite(line.second);
+}
+
+bool IsFiniteShape(const PDObject& object) {
+  const auto& points = object.PolygonRef()->Points();
+  const PDObjectList& children = *object.GroupList();
+  return IsFiniteLine(object.Line()) && finite(object.DataPoint()) && finite(object.DataRect()) &&
+         std::isfinite(object.Rotation()) && std::isfinite(object.OvalRad()) &&
+         std::isfinite(object.StartAngle()) && std::isfinite(object.ArcAngle()) &&
+         finite(object.TextData().Bounds()) &&
+         std::all_of(points.begin(), points.end(),
+                     [](const PDTPoint<double>& p) { return finite(p); }) &&
+         std::all_of(children.begin(), children.end(),
+                     [](const PDObject& child) { return IsFiniteShape(child); });
+}

@@ -1,0 +1,14 @@
+// Whether a shape that a tool built holds only finite numbers: settings are read back as stored,
+// and a damaged or hand-edited value (not a number, an infinity, or one so large that the
+// geometry overflows) must not reach the preview or the drawing.
+#pragma once
+
+#include "host/sdk/geometry.h"
+#include "host/sdk/object.h"
+
+// True when every coordinate, size and angle of `object`, and of each of its children, is a
+// finite number. Fields that the object's kind does not use are zero and pass.
+bool IsFiniteShape(const PDObject& object);
+
+// True when both ends of `line` are finite points.
+bool IsFiniteLine(const PDTLine<double>& line);

@@ -1,0 +1,35 @@
+// Whether an object's geometry is all finite numbers: the drawing's guard against objects that
+// nothing could draw, pick or save.
+#include <algorithm>
+#include <cmath>
+
+#include "host/sdk/object.h"
+
+namespace {
+
+bool finite(const PDTPoint<double>& p) {
+  return std::isfinite(p.v) && std::isfinite(p.h);
+}
+
+bool finite(const PDTRect<double>& r) {
+  return std::isfinite(r.top) && std::isfinite(r.left) && std::isfinite(r.bottom) &&
+         std::isfinite(r.right);
+}
+
+}  // namespace
+
+bool PDObjectIsFinite(const PDObject& object) {
+  // Every field is checked whatever the kind: unused ones are zero, and a kind that changes
+  // its mind about which fields it draws cannot slip past.
+  const auto& points = object.PolygonRef()->Points();
+  const PDObjectList& children = *object.GroupList();
+  return finite(object.Line().first) && finite(object.Line().second) &&
+         finite(object.DataPoint()) && finite(object.DataRect()) &&
+         std::isfinite(object.Rotation()) && std::isfinite(object.OvalRad()) &&
+         std::isfinite(object.StartAngle()) && std::isfinite(object.ArcAngle()) &&
+         finite(object.TextData().Bounds()) &&
+         std::all_of(points.begin(), points.end(),
+                     [](const PDTPoint<double>& p) { return finite(p); }) &&
+         std::all_of(children.begin(), children.end(),
+                     [](const PDObject& child) { return PDObjectIsFinite(child); });
+}

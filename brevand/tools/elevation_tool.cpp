@@ -1,6 +1,8 @@
 // The common run of steps of Brevand's drawing tools, their click and cursor rules.
 #include "brevand/tools/elevation_tool.h"
 
+#include <utility>
+
 #include "brevand/base_line_markers.h"
 #include "brevand/projection.h"
 #include "brevand/settings.h"
@@ -26,22 +28,33 @@ void SetHostToolCursor() {
   SetIDCursor(kHostToolCursor);
 }
 
-void ToolOutput::emit(const PDObject& object) {
-  append(result_, object);
-  append(preview_, object);
+ToolOutput::ToolOutput(PDDB* db, AppendForm form, PDDrawingPhase phase)
+    : db_(db), form_(form), commit_(phase == kPDPhaseCommit) {
+  objects_.reserve(commit_ ? kMostEmitted : kMarkers + kMostEmitted);
 }
 
-void ToolOutput::append(PDObjectList& list, const PDObject& object) const {
+template <typename Object>
+void ToolOutput::append(Object&& object) {
   switch (form_) {
     case AppendForm::kNoDrawing:
-      list.Append(nullptr, object);
+      objects_.Append(nullptr, std::forward<Object>(object));
       break;
     case AppendForm::kWithDrawing:
-      list.Append(db_, object);
+      objects_.Append(db_, std::forward<Object>(object));
       break;
     case AppendForm::kOneArgument:
-      list.Append(object);
+      objects_.Append(std::forward<Object>(object));
       break;
+  }
+}
+
+void ToolOutput::emit(const PDObject& object) {
+  append(object);
+}
+
+void ToolOutput::preview(PDObject&& object) {
+  if (!commit_) {
+    append(std::move(object));
   }
 }
 
@@ -67,7 +80,7 @@ PDObjectList ElevationToolDelegate::createObjects(PDDrawingPhase phase) {
   if (db == nullptr) {
     return {};
   }
-  ToolOutput out(db, traits_.append);
+  ToolOutput out(db, traits_.append, phase);
   PDObject object(traits_.objectType);
   ToolFrame frame{db,
                   tool->pointAtIndex(0),
@@ -101,13 +114,10 @@ PDObjectList ElevationToolDelegate::createObjects(PDDrawingPhase phase) {
     addMarkers(frame, out);
   }
   callEnds(phase);
-  if (phase != kPDPhaseCommit) {
-    return out.previewList();
-  }
-  if (!out.result().empty()) {
+  if (phase == kPDPhaseCommit && !out.objects().empty()) {
     PlayInserObjectSound();
   }
-  return out.result();
+  return out.objects();
 }
 
 void ElevationToolDelegate::addGuides(const ToolFrame& frame) const {

@@ -2,6 +2,7 @@
 // once: each tool supplies its traits, its anchor code and cursor table, and its geometry.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "brevand/cursor/cursor_setters.h"
@@ -21,27 +22,33 @@ struct ToolFrame {
   std::int8_t anchor;  // anchored tools: the code read for this call; 0 for every other tool
 };
 
-// Where a tool's geometry puts what it makes: each object goes into the result list and into
-// the preview list (each keeps its own copy), with the list form the tool calls.
+// Where a tool's geometry puts what it makes: the list that the call returns, with the list form
+// the tool calls. A preview (phases 0 and 1) holds the base-line markers and the objects; a
+// commit (phase 2) the objects alone. Only that one list is built: it is made on every mouse move.
 class ToolOutput {
  public:
-  ToolOutput(PDDB* db, AppendForm form) : db_(db), form_(form) {}
+  ToolOutput(PDDB* db, AppendForm form, PDDrawingPhase phase);
 
-  // The object as it is now into both lists; the caller may change it and emit it again.
+  // A copy of the object as it is now; the caller may change it and emit it again.
   void emit(const PDObject& object);
-  // Into the preview list only (the base-line markers).
-  void preview(const PDObject& object) { append(preview_, object); }
+  // Into a preview only (the base-line markers); nothing at a commit.
+  void preview(PDObject&& object);
 
-  const PDObjectList& result() const { return result_; }
-  const PDObjectList& previewList() const { return preview_; }
+  // What the call returns.
+  const PDObjectList& objects() const { return objects_; }
 
  private:
-  void append(PDObjectList& list, const PDObject& object) const;
+  // The most objects a tool emits on one call: the parallel-line tools' pair.
+  static constexpr std::size_t kMostEmitted = 2;
+  static constexpr std::size_t kMarkers = 2;
+
+  template <typename Object>
+  void append(Object&& object);
 
   PDDB* db_;
   AppendForm form_;
-  PDObjectList result_;
-  PDObjectList preview_;
+  bool commit_;
+  PDObjectList objects_;
 };
 
 class ElevationToolDelegate : public DelegateBase {

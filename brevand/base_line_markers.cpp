@@ -3,7 +3,9 @@
 
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <optional>
+#include <utility>
 
 #include "brevand/settings.h"
 #include "host/sdk/drawing.h"
@@ -20,6 +22,9 @@ struct MarkerHead {
 
 constexpr MarkerHead kDiamond{{{{0, 1}, {-1, 0}, {0, -1}, {1, 0}, {0, 1}}}, kMarkerDiamondHalf};
 constexpr MarkerHead kSquare{{{{-1, -1}, {-1, 1}, {1, 1}, {1, -1}, {-1, -1}}}, kMarkerSquareHalf};
+
+// The outline, the shaft, the two barbs and the canvas guide.
+constexpr std::size_t kMarkerParts = 5;
 
 // Within this distance two intersection points are one, and a point counts as on the canvas.
 constexpr double kGuideTolerance = 1e-6;
@@ -91,27 +96,32 @@ PDObject drawMarker(const PDTPoint<double>& base, double angle, double zoom, boo
     outline.SetFillPattern(kNonePat());
   }
 
+  // Made on every mouse move: room for every part first, and the outline handed over whole.
+  PDObjectList& parts = *group.GroupList();
+  parts.reserve(kMarkerParts);
   const double size = head.halfSize / z;
+  const PDPolygonRef points = outline.PolygonRef();
+  points->Points().reserve(head.unitOffsets.size());
   for (const PDTPoint<double>& unit : head.unitOffsets) {
-    outline.PolygonRef()->Append(offsetTurned(base, unit.h * size, unit.v * size, angle));
+    points->Append(offsetTurned(base, unit.h * size, unit.v * size, angle));
   }
   outline.SetClosed(true);
-  group.GroupList()->Append(nullptr, outline);
+  parts.Append(nullptr, std::move(outline));
 
   const PDTPoint<double> tip = offsetTurned(base, kMarkerShaft / z, 0, angle);
   line.SetLine(PDTLine<double>(base, tip));
-  group.GroupList()->Append(nullptr, line);
+  parts.Append(nullptr, line);
   for (const double side : {-1.0, 1.0}) {
     const double dv = side * kMarkerBarbHalfWidth / z;
     line.SetLine(PDTLine<double>(tip, offsetTurned(tip, -kMarkerBarbLength / z, dv, angle)));
-    group.GroupList()->Append(nullptr, line);
+    parts.Append(nullptr, line);
   }
 
   if (PDDB* active = ActiveDrawingWindow(); active != nullptr && !real) {
     line.SetLineWidth(kMarkerGuideWidth / z);
     if (const auto guide = canvasGuide(active->CanvasRect(), PDTLine<double>(base, tip))) {
       line.SetLine(*guide);
-      group.GroupList()->Append(nullptr, line);
+      parts.Append(nullptr, line);
     }
   }
   return group;

@@ -3,27 +3,36 @@
 
 #include <cmath>
 #include <optional>
+#include <utility>
+
+#include "host/kit/value_conversions.h"
 
 namespace {
 
-bool absent(const kit::UserDefaults& store, std::string_view key) {
-  return !store.objectForKey(key).has_value();
+// The stored value of `key` through `read`, or nullopt when the key is absent: one lookup, nothing
+// copied. Tools read these settings on every mouse move.
+template <typename Read>
+auto storedReading(const kit::UserDefaults& store, std::string_view key, Read read)
+    -> std::optional<decltype(read(std::declval<const kit::Value&>()))> {
+  std::optional<decltype(read(std::declval<const kit::Value&>()))> reading;
+  store.readObjectForKey(key, [&](const kit::Value& object) { reading = read(object); });
+  return reading;
 }
 
 // The object getters' shared steps: store the default's form when the key is absent, then read
 // the stored object back through `read`; the default when it does not give the type. The form is
-// made only when it is stored: tools read these settings on every mouse move.
+// made only when it is stored.
 template <typename T, typename Form, typename Read>
 T getObject(kit::UserDefaults& store, std::string_view key, const T& value, Form form, Read read) {
-  std::optional<kit::Value> object = store.objectForKey(key);
-  if (!object) {
+  std::optional<std::optional<T>> reading = storedReading(store, key, read);
+  if (!reading) {
     store.setObject(form(), key);
-    object = store.objectForKey(key);
+    reading = storedReading(store, key, read);
   }
-  if (!object) {
+  if (!reading) {
     return value;
   }
-  return read(*object).value_or(value);
+  return reading->value_or(value);
 }
 
 // A colour component: a finite number, kept within 0 to 1.
@@ -70,33 +79,40 @@ std::optional<PreferenceFont> FontFromPreference(const kit::Value& value) {
   return PreferenceFont{*name->string(), *size->number()};
 }
 
+// The typed getters read a present key with the store's own conversion in one lookup; only an
+// absent key takes the second trip: the default stored, then read back by the typed reader.
 bool GetBooleanPrefDefault(kit::UserDefaults& store, std::string_view key, bool value) {
-  if (absent(store, key)) {
-    store.setBool(value, key);
+  if (const std::optional<bool> stored = storedReading(store, key, kit::boolValue)) {
+    return *stored;
   }
+  store.setBool(value, key);
   return store.boolForKey(key);
 }
 
 double GetIntegerPrefDefault(kit::UserDefaults& store, std::string_view key, std::int32_t value) {
-  if (absent(store, key)) {
-    store.setInteger(value, key);
+  if (const std::optional<std::int64_t> stored = storedReading(store, key, kit::integerValue)) {
+    return static_cast<double>(*stored);
   }
+  store.setInteger(value, key);
   return static_cast<double>(store.integerForKey(key));
 }
 
 double GetDoublePrefDefault(kit::UserDefaults& store, std::string_view key, double value) {
-  if (absent(store, key)) {
-    store.setDouble(value, key);
+  if (const std::optional<double> stored = storedReading(store, key, kit::doubleValue)) {
+    return *stored;
   }
+  store.setDouble(value, key);
   return store.doubleForKey(key);
 }
 
 std::string GetStringPrefDefault(kit::UserDefaults& store, std::string_view key,
                                  std::string_view value) {
-  if (absent(store, key)) {
+  std::optional<std::optional<std::string>> stored = storedReading(store, key, kit::stringValue);
+  if (!stored) {
     store.setObject(kit::Value(value), key);
+    stored.emplace(store.stringForKey(key));
   }
-  return store.stringForKey(key).value_or(std::string(value));
+  return stored->value_or(std::string(value));
 }
 
 PDTPoint<double> GetPointPrefDefault(kit::UserDefaults& store, std::string_view key,

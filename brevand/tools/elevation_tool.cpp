@@ -1,6 +1,8 @@
 // The common run of steps of Brevand's drawing tools, their click and cursor rules.
 #include "brevand/tools/elevation_tool.h"
 
+#include <utility>
+
 #include "brevand/base_line_markers.h"
 #include "brevand/projection.h"
 #include "brevand/settings.h"
@@ -27,43 +29,48 @@ void SetHostToolCursor() {
   SetIDCursor(kHostToolCursor);
 }
 
+ToolOutput::ToolOutput(PDDB* db, AppendForm form, PDDrawingPhase phase)
+    : db_(db), form_(form), commit_(phase == kPDPhaseCommit) {
+  objects_.reserve(commit_ ? kMostEmitted : kMarkers + kMostEmitted);
+}
+
+template <typename Object>
+void ToolOutput::append(Object&& object) {
+  switch (form_) {
+    case AppendForm::kNoDrawing:
+      objects_.Append(nullptr, std::forward<Object>(object));
+      break;
+    case AppendForm::kWithDrawing:
+      objects_.Append(db_, std::forward<Object>(object));
+      break;
+    case AppendForm::kOneArgument:
+      objects_.Append(std::forward<Object>(object));
+      break;
+  }
+}
+
 void ToolOutput::emit(const PDObject& object) {
   if (!IsFiniteShape(object)) {
     shapeIsFinite_ = false;
     return;
   }
-  append(result_, object);
-  append(preview_, object);
+  append(object);
 }
 
-void ToolOutput::preview(const PDObject& object) {
+void ToolOutput::preview(PDObject&& object) {
   // A damaged stored base line shows no marker; the other marker and the shape still show.
-  if (!IsFiniteShape(object)) {
+  if (commit_ || !IsFiniteShape(object) || markerCount_ == markerAt_.size()) {
     return;
   }
-  markers_.push_back(object);
-  append(preview_, object);
+  markerAt_[markerCount_++] = objects_.size();
+  append(std::move(object));
 }
 
 void ToolOutput::dropShape() {
-  result_.clear();
-  preview_.clear();
-  for (const PDObject& marker : markers_) {
-    append(preview_, marker);
-  }
-}
-
-void ToolOutput::append(PDObjectList& list, const PDObject& object) const {
-  switch (form_) {
-    case AppendForm::kNoDrawing:
-      list.Append(nullptr, object);
-      break;
-    case AppendForm::kWithDrawing:
-      list.Append(db_, object);
-      break;
-    case AppendForm::kOneArgument:
-      list.Append(object);
-      break;
+  const PDObjectList all = objects_;
+  objects_ = PDObjectList();
+  for (std::size_t k = 0; k < markerCount_; ++k) {
+    append(PDObject(all[markerAt_[k]]));
   }
 }
 
@@ -89,7 +96,7 @@ PDObjectList ElevationToolDelegate::createObjects(PDDrawingPhase phase) {
   if (db == nullptr) {
     return {};
   }
-  ToolOutput out(db, traits_.append);
+  ToolOutput out(db, traits_.append, phase);
   PDObject object(traits_.objectType);
   ToolFrame frame{db,
                   tool->pointAtIndex(0),
@@ -100,7 +107,7 @@ PDObjectList ElevationToolDelegate::createObjects(PDDrawingPhase phase) {
                   0};
   if (traits_.dragGuide) {
     const FixedDrag drag = FixedSizeDrag(frame.p0, frame.p1, GetPiantaBaseAngle());
-    addGuide(drag.guide);
+    tool->addConstructionLine(PDConstructionLine(drag.guide));
     frame.c = drag.c;
   }
   if (traits_.cursor == CursorRule::kAnchor) {
@@ -127,15 +134,14 @@ PDObjectList ElevationToolDelegate::createObjects(PDDrawingPhase phase) {
     out.dropShape();
   }
   callEnds(phase);
-  if (phase != kPDPhaseCommit) {
-    return out.previewList();
+  if (phase == kPDPhaseCommit) {
+    if (!out.shapeIsFinite()) {
+      PlayErrorSound();
+    } else if (!out.objects().empty()) {
+      PlayInserObjectSound();
+    }
   }
-  if (!out.shapeIsFinite()) {
-    PlayErrorSound();
-  } else if (!out.result().empty()) {
-    PlayInserObjectSound();
-  }
-  return out.result();
+  return out.objects();
 }
 
 void ElevationToolDelegate::addGuides(const ToolFrame& frame) const {
@@ -143,16 +149,9 @@ void ElevationToolDelegate::addGuides(const ToolFrame& frame) const {
     return;
   }
   const PDTPoint<double>& from = traits_.guideFrom == GuideFrom::kP0 ? frame.p0 : frame.p1;
-  addGuide(GetReferenceLine(from));
+  tool->addConstructionLine(PDConstructionLine(GetReferenceLine(from)));
   if (traits_.pointGuide) {
-    addGuide(PDTLine<double>(frame.p0, frame.p1));
-  }
-}
-
-void ElevationToolDelegate::addGuide(const PDTLine<double>& line) const {
-  // A damaged stored base line gives a reference guide that is not finite: no guide then.
-  if (IsFiniteLine(line)) {
-    tool->addConstructionLine(PDConstructionLine(line));
+    tool->addConstructionLine(PDConstructionLine(PDTLine<double>(frame.p0, frame.p1)));
   }
 }
 

@@ -2,8 +2,9 @@
 // once: each tool supplies its traits, its anchor code and cursor table, and its geometry.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
-#include <vector>
 
 #include "brevand/cursor/cursor_setters.h"
 #include "brevand/tools/anchor_table.h"
@@ -22,46 +23,50 @@ struct ToolFrame {
   std::int8_t anchor;  // anchored tools: the code read for this call; 0 for every other tool
 };
 
-// Where a tool's geometry puts what it makes: each object goes into the result list and into
-// the preview list (each keeps its own copy), with the list form the tool calls.
-//
-// Nothing that is not finite goes in: a shape object that is not finite marks the whole shape as
-// failed (see dropShape), and a marker that is not finite is left out on its own.
+// Where a tool's geometry puts what it makes: the list that the call returns, with the list form
+// the tool calls. A preview (phases 0 and 1) holds the base-line markers and the objects; a
+// commit (phase 2) the objects alone. Only that one list is built: it is made on every mouse move.
 class ToolOutput {
  public:
-  ToolOutput(PDDB* db, AppendForm form) : db_(db), form_(form) {}
+  ToolOutput(PDDB* db, AppendForm form, PDDrawingPhase phase);
 
-  // The object as it is now into both lists; the caller may change it and emit it again.
+  // A copy of the object as it is now; the caller may change it and emit it again.
   void emit(const PDObject& object);
-  // Into the preview list only (the base-line markers).
-  void preview(const PDObject& object);
+  // Into a preview only (the base-line markers); nothing at a commit.
+  void preview(PDObject&& object);
 
-  // False once an emitted object held a number that is not finite.
+  // Nothing that is not finite goes in: a shape object that is not finite marks the whole shape
+  // as failed, and a marker that is not finite is left out on its own.
   bool shapeIsFinite() const { return shapeIsFinite_; }
   // Leaves out every shape object: nothing to commit, and only the markers to show.
   void dropShape();
 
-  const PDObjectList& result() const { return result_; }
-  const PDObjectList& previewList() const { return preview_; }
+  // What the call returns.
+  const PDObjectList& objects() const { return objects_; }
 
  private:
-  void append(PDObjectList& list, const PDObject& object) const;
+  // The most objects a tool emits on one call: the parallel-line tools' pair.
+  static constexpr std::size_t kMostEmitted = 2;
+  static constexpr std::size_t kMarkers = 2;
+
+  template <typename Object>
+  void append(Object&& object);
 
   PDDB* db_;
   AppendForm form_;
-  PDObjectList result_;
-  PDObjectList preview_;
-  std::vector<PDObject> markers_;
+  bool commit_;
   bool shapeIsFinite_ = true;
+  PDObjectList objects_;
+  // Where the markers sit in objects_, so that a failed shape can leave them alone.
+  std::array<std::size_t, kMarkers> markerAt_{};
+  std::size_t markerCount_ = 0;
 };
 
 class ElevationToolDelegate : public DelegateBase {
  public:
   // host: at the press (phase 0), on every later mouse event (1), and once when done (2). Phases
   // 0 and 1 return the preview: the two base-line markers and the shape; phase 2 the shape alone,
-  // which the host adds to the drawing. Empty when the tool has no drawing to work in. A shape
-  // with a number that is not finite (from a damaged or overflowing setting) is neither shown
-  // nor committed: phase 2 then returns nothing and plays the error sound.
+  // which the host adds to the drawing. Empty when the tool has no drawing to work in.
   PDObjectList createObjects(PDDrawingPhase phase) override;
   // host: after each click and at the release; by the tool's click kind.
   bool isDone() override;
@@ -98,8 +103,6 @@ class ElevationToolDelegate : public DelegateBase {
 
  private:
   void addGuides(const ToolFrame& frame) const;
-  // Adds `line` as a construction line unless it is not finite.
-  void addGuide(const PDTLine<double>& line) const;
   void addMarkers(const ToolFrame& frame, ToolOutput& out) const;
 
   const ToolTraits traits_;

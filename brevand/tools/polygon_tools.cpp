@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "brevand/projection.h"
 #include "brevand/settings.h"
@@ -50,6 +51,7 @@ double centreLift(PolygonPlacement placement, double lift) {
 // the centre's in minV and maxV.
 PDPolygonRef vertices(const Ellipse& e, int sides, double phi0, double& minV, double& maxV) {
   PDPolygonRef polygon;
+  polygon->Points().reserve(static_cast<std::size_t>(sides) + 1);
   minV = maxV = e.centre.v;
   const double step = kPolygonFullTurn / sides;
   for (int i = 0; i <= sides; ++i) {

@@ -2,7 +2,9 @@
 #include "host/kit/cursor.h"
 
 #include <atomic>
+#include <charconv>
 #include <mutex>
+#include <string_view>
 #include <utility>
 
 namespace kit {
@@ -23,8 +25,9 @@ CurrentCursor& current() {
 
 std::atomic<CursorObserver*> observer{nullptr};
 
-// Records `cursor` under `name`; tells the observer, outside the lock, when the name changed.
-void makeCurrent(const Cursor* cursor, std::string name) {
+// Records `cursor` under `name`; tells the observer, outside the lock, when the name changed. The
+// name is copied only when it changes: setting the current cursor again builds no string.
+void makeCurrent(const Cursor* cursor, std::string_view name) {
   bool changed = false;
   {
     CurrentCursor& record = current();
@@ -37,14 +40,15 @@ void makeCurrent(const Cursor* cursor, std::string name) {
   }
   if (changed) {
     if (CursorObserver* listener = observer.load()) {
-      listener->cursorChanged(name);
+      listener->cursorChanged(std::string(name));
     }
   }
 }
 
 }  // namespace
 
-Cursor::Cursor(Image image, HotSpot hotSpot) : image_(std::move(image)), hotSpot_(hotSpot) {}
+Cursor::Cursor(Image image, HotSpot hotSpot)
+    : image_(std::move(image)), hotSpot_(hotSpot), name_(image_.name()) {}
 
 Cursor::~Cursor() {
   CurrentCursor& record = current();
@@ -71,7 +75,9 @@ std::string currentCursorName() {
 }
 
 void setHostCursor(long number) {
-  makeCurrent(nullptr, "host:" + std::to_string(number));
+  char name[32] = "host:";
+  const char* end = std::to_chars(name + 5, name + sizeof name, number).ptr;
+  makeCurrent(nullptr, std::string_view(name, static_cast<std::size_t>(end - name)));
 }
 
 CursorObserver* setCursorObserver(CursorObserver* newObserver) {

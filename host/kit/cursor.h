@@ -27,7 +27,8 @@ class Cursor {
   const Image& image() const { return image_; }
   HotSpot hotSpot() const { return hotSpot_; }
   // The image's resource name: what currentCursorName() reports while this cursor is current.
-  std::string name() const { return image_.name(); }
+  // Taken once when the cursor is made: tools set their cursor on every mouse move.
+  const std::string& name() const { return name_; }
 
   // Makes this cursor the current one. Any thread; cheap when it is current already.
   void set() const;
@@ -35,6 +36,7 @@ class Cursor {
  private:
   Image image_;
   HotSpot hotSpot_;
+  std::string name_;
 };
 
 // The current kit cursor, or nullptr while a host cursor (or none) is current.

@@ -11,6 +11,7 @@
 #include <system_error>
 #include <utility>
 
+#include "host/kit/key_table.h"
 #include "host/kit/log.h"
 #include "host/kit/property_list.h"
 #include "host/kit/value_conversions.h"
@@ -26,7 +27,7 @@ struct DefaultsDomain {
   const bool persistent;  // false for a name that cannot be a file name
 
   std::mutex mutex;  // guards everything below
-  std::map<std::string, Value, std::less<>> values;
+  KeyTable values;
   std::uint64_t generation = 0;  // the folder generation `values` were loaded for; 0 never
   std::filesystem::path file;
   bool dirty = false;
@@ -99,6 +100,7 @@ DefaultsDomain& domainNamed(std::string_view name) {
   return *it->second;
 }
 
+// In key order, as the file and every listing give it.
 Value::Dictionary snapshot(const DefaultsDomain& d) {
   return Value::Dictionary(d.values.begin(), d.values.end());
 }
@@ -227,6 +229,14 @@ const std::string& UserDefaults::domainName() const {
 std::optional<Value> UserDefaults::objectForKey(std::string_view key) const {
   return readKey(*domain_, key, std::optional<Value>(),
                  [](const Value& v) { return std::optional<Value>(v); });
+}
+
+bool UserDefaults::visitObject(std::string_view key, void (*read)(const Value&, const void*),
+                               const void* context) const {
+  return readKey(*domain_, key, false, [&](const Value& v) {
+    read(v, context);
+    return true;
+  });
 }
 
 bool UserDefaults::boolForKey(std::string_view key) const {

@@ -49,6 +49,16 @@ class UserDefaults {
   double doubleForKey(std::string_view key) const;
   std::optional<std::string> stringForKey(std::string_view key) const;
 
+  // Calls `read` with the stored value of `key` and returns true, or returns false when the key is
+  // absent: one lookup, nothing copied, for getters that tell an absent key from a stored value.
+  // `read` runs under the domain's lock, so it must not use any defaults object itself.
+  template <typename Read>
+  bool readObjectForKey(std::string_view key, const Read& read) const {
+    return visitObject(
+        key, [](const Value& value, const void* r) { (*static_cast<const Read*>(r))(value); },
+        &read);
+  }
+
   // Every key and value of the domain.
   Value::Dictionary dictionaryRepresentation() const;
 
@@ -65,6 +75,9 @@ class UserDefaults {
   bool synchronize();
 
  private:
+  bool visitObject(std::string_view key, void (*read)(const Value&, const void*),
+                   const void* context) const;
+
   DefaultsDomain* domain_;  // shared, lives until the process ends
 };
 

@@ -8,6 +8,12 @@
 #include "host/kit/clock.h"
 
 namespace kit {
+namespace {
+
+// Up to this many entries a dictionary is searched in a row rather than down its tree.
+constexpr std::size_t kFewEntries = 8;
+
+}  // namespace
 
 Date Date::now() {
   return wallClockNow();
@@ -23,16 +29,6 @@ std::optional<bool> Value::boolean() const {
 std::optional<std::int64_t> Value::integer() const {
   if (const std::int64_t* n = std::get_if<std::int64_t>(&v_)) {
     return *n;
-  }
-  return std::nullopt;
-}
-
-std::optional<double> Value::number() const {
-  if (const std::int64_t* n = std::get_if<std::int64_t>(&v_)) {
-    return static_cast<double>(*n);
-  }
-  if (const double* d = std::get_if<double>(&v_)) {
-    return *d;
   }
   return std::nullopt;
 }
@@ -68,7 +64,17 @@ const Value* Value::find(std::string_view key) const {
   if (entries == nullptr) {
     return nullptr;
   }
-  auto it = entries->find(std::string(key));
+  // Settings of points and colours are dictionaries of a few short keys, read on every mouse
+  // move: comparing lengths first settles most entries without comparing text.
+  if (entries->size() <= kFewEntries) {
+    for (const auto& [name, value] : *entries) {
+      if (name.size() == key.size() && name.compare(0, name.size(), key) == 0) {
+        return &value;
+      }
+    }
+    return nullptr;
+  }
+  auto it = entries->find(key);
   return it != entries->end() ? &it->second : nullptr;
 }
 

@@ -6,6 +6,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <limits>
 #include <map>
@@ -44,7 +45,8 @@ class Value {
   enum class Type { Null, Boolean, Integer, Real, String, Date, Data, Array, Dictionary };
 
   using Array = std::vector<Value>;
-  using Dictionary = std::map<std::string, Value>;
+  // Found by any string form of the key without building a string.
+  using Dictionary = std::map<std::string, Value, std::less<>>;
   using Data = std::vector<std::uint8_t>;
 
   Value() = default;  // null
@@ -71,7 +73,16 @@ class Value {
   // Each query answers only for its own type; number() takes an integer or a real.
   std::optional<bool> boolean() const;
   std::optional<std::int64_t> integer() const;
-  std::optional<double> number() const;
+  // Inline: the settings of points and colours read their numbers on every mouse move.
+  std::optional<double> number() const {
+    if (const std::int64_t* n = std::get_if<std::int64_t>(&v_)) {
+      return static_cast<double>(*n);
+    }
+    if (const double* d = std::get_if<double>(&v_)) {
+      return *d;
+    }
+    return std::nullopt;
+  }
   const std::string* string() const;
   std::optional<Date> date() const;
   const Data* data() const;

@@ -1,6 +1,8 @@
 // The host's colours (RGBColor, PDColor) and fill and pen patterns.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 // Three 16-bit components, 0 to 65535, as the platform's classic colour record.
@@ -12,12 +14,18 @@ struct RGBColor {
   bool operator==(const RGBColor&) const = default;
 };
 
-// A colour with opacity; components and alpha are 0 to 1.
+// A colour with opacity; components and alpha are 0 to 1. Built inline: every drawing object
+// holds several, and tools build their objects on every mouse move.
 class PDColor {
  public:
   PDColor() = default;
-  PDColor(const RGBColor& rgb, double alpha = 1.0);  // NOLINT: the host converts implicitly
-  PDColor(double red, double green, double blue, double alpha = 1.0);
+  PDColor(const RGBColor& rgb, double alpha = 1.0)  // NOLINT: the host converts implicitly
+      : red_(rgb.red / 65535.0),
+        green_(rgb.green / 65535.0),
+        blue_(rgb.blue / 65535.0),
+        alpha_(Unit(alpha)) {}
+  PDColor(double red, double green, double blue, double alpha = 1.0)
+      : red_(Unit(red)), green_(Unit(green)), blue_(Unit(blue)), alpha_(Unit(alpha)) {}
 
   double Red() const { return red_; }
   double Green() const { return green_; }
@@ -29,17 +37,30 @@ class PDColor {
   bool operator==(const PDColor&) const = default;
 
  private:
+  // A component kept within 0 to 1; anything not finite reads as 0.
+  static double Unit(double x) { return std::isfinite(x) ? std::clamp(x, 0.0, 1.0) : 0.0; }
+
   double red_ = 0;
   double green_ = 0;
   double blue_ = 0;
   double alpha_ = 1;
 };
 
-PDColor kBlackColor();
-PDColor kWhiteColor();
-PDColor kRedColor();
-PDColor kGreenColor();
-PDColor kBlueColor();
+inline PDColor kBlackColor() {
+  return PDColor(0.0, 0.0, 0.0);
+}
+inline PDColor kWhiteColor() {
+  return PDColor(1.0, 1.0, 1.0);
+}
+inline PDColor kRedColor() {
+  return PDColor(1.0, 0.0, 0.0);
+}
+inline PDColor kGreenColor() {
+  return PDColor(0.0, 1.0, 0.0);
+}
+inline PDColor kBlueColor() {
+  return PDColor(0.0, 0.0, 1.0);
+}
 
 // How a pen or a fill is painted.
 class PDPattern {

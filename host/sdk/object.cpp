@@ -54,9 +54,20 @@ PDAttributeRec Clamped(PDAttributeRec a) {
 
 }  // namespace
 
+// Each thread hands out the numbers of a block of its own, so that making an object takes one
+// shared atomic step per block rather than per object: tools make their objects on every mouse
+// move. Blocks never overlap, so a number is still never handed out twice.
 std::uint64_t PDObject::NextSerial() {
-  static std::atomic<std::uint64_t> next{1};
-  return next.fetch_add(1, std::memory_order_relaxed);
+  constexpr std::uint64_t kBlock = 1024;
+  static std::atomic<std::uint64_t> nextBlock{0};
+  [[gnu::tls_model("initial-exec")]] thread_local std::uint64_t next = 0;
+  [[gnu::tls_model("initial-exec")]] thread_local std::uint64_t blockEnd = 0;
+  if (next == blockEnd) {
+    // Block b holds b * kBlock + 1 to (b + 1) * kBlock: 0 is never a serial.
+    next = nextBlock.fetch_add(1, std::memory_order_relaxed) * kBlock + 1;
+    blockEnd = next + kBlock;
+  }
+  return next++;
 }
 
 PDObject::PDObject() : serial_(NextSerial()) {}
@@ -73,9 +84,9 @@ PDObject::PDObject(const PDObject& other)
       cornerRadius_(other.cornerRadius_),
       startAngle_(other.startAngle_),
       arcAngle_(other.arcAngle_),
-      polygon_(other.polygon_.Clone()),
+      polygon_(other.polygon_.clone()),
       closed_(other.closed_),
-      children_(other.children_.Clone()),
+      children_(other.children_.clone()),
       text_(other.text_),
       dimFlags_(other.dimFlags_),
       changed_(other.changed_),
@@ -154,7 +165,7 @@ void PDObject::SetArcAngle(double angle) {
 }
 
 void PDObject::SetPolygonRef(const PDPolygonRef& polygon) {
-  polygon_ = polygon;
+  polygon_.set(polygon);
   SetChanged();
 }
 
@@ -205,12 +216,16 @@ void PDObject::Rotate(PDDB* db, double angle, const PDTPoint<double>& pivot) {
   } else if (type_ == kPointObj) {
     point_.Rotate(angle, pivot);
   } else if (IsPolyKind()) {
-    for (PDTPoint<double>& p : polygon_->Points()) {
-      p.Rotate(angle, pivot);
+    if (const PDPolygonRef* polygon = polygon_.ifMade()) {
+      for (PDTPoint<double>& p : (*polygon)->Points()) {
+        p.Rotate(angle, pivot);
+      }
     }
   } else if (IsContainer()) {
-    for (PDObject& child : children_) {
-      child.Rotate(db, angle, pivot);
+    if (PDObjectList* children = children_.ifMade()) {
+      for (PDObject& child : *children) {
+        child.Rotate(db, angle, pivot);
+      }
     }
   } else if (type_ == kDimObj) {
     // The text follows the line's angle by itself: only its place turns.
@@ -239,11 +254,15 @@ void PDObject::Offset(PDDB* db, double dh, double dv) {
   line_.Offset(dh, dv);
   point_.Offset(dh, dv);
   rect_.Offset(dh, dv);
-  for (PDTPoint<double>& p : polygon_->Points()) {
-    p.Offset(dh, dv);
+  if (const PDPolygonRef* polygon = polygon_.ifMade()) {
+    for (PDTPoint<double>& p : (*polygon)->Points()) {
+      p.Offset(dh, dv);
+    }
   }
-  for (PDObject& child : children_) {
-    child.Offset(db, dh, dv);
+  if (PDObjectList* children = children_.ifMade()) {
+    for (PDObject& child : *children) {
+      child.Offset(db, dh, dv);
+    }
   }
   text_.Offset(dh, dv);
   SetChanged();
@@ -260,8 +279,10 @@ PDObject PDObject::CopyWithTrackingAttributes() const {
   copy.attributes_.penPattern = kBlackPat();
   copy.attributes_.fillPattern = kNonePat();
   copy.attributes_.shadow.reset();
-  for (PDObject& child : copy.children_) {
-    child = child.CopyWithTrackingAttributes();
+  if (PDObjectList* children = copy.children_.ifMade()) {
+    for (PDObject& child : *children) {
+      child = child.CopyWithTrackingAttributes();
+    }
   }
   return copy;
 }

@@ -5,6 +5,7 @@
 
 #include "host/sdk/attributes.h"
 #include "host/sdk/geometry.h"
+#include "host/sdk/lazy_handle.h"
 #include "host/sdk/object_list.h"
 #include "host/sdk/polygon.h"
 #include "host/sdk/text.h"
@@ -107,14 +108,14 @@ class PDObject {
 
   // Point lists. The object shares the handle it is given until it is copied.
   void SetPolygonRef(const PDPolygonRef& polygon);
-  PDPolygonRef PolygonRef() const { return polygon_; }
+  PDPolygonRef PolygonRef() const { return polygon_.get(); }
   void SetClosed(bool closed);
   bool Closed() const { return closed_; }
 
   // Groups (16) and second containers (24) hold their children here. Every object has the
   // list, so a call on another kind is harmless; only containers draw and walk it.
-  PDObjectList* GroupList() { return &children_; }
-  const PDObjectList* GroupList() const { return &children_; }
+  PDObjectList* GroupList() { return &children_.get(); }
+  const PDObjectList* GroupList() const { return &children_.get(); }
 
   // Dimensions (30): the measured line is Line(); the text is TextData(), whose bounds are the
   // text rectangle, kept unrotated and drawn turned about its middle by GetDimTextAngle of the
@@ -184,9 +185,9 @@ class PDObject {
   double cornerRadius_ = 0;
   double startAngle_ = 0;
   double arcAngle_ = 0;
-  PDPolygonRef polygon_;
+  PDLazyHandle<PDPolygonRef> polygon_;
   bool closed_ = false;
-  PDObjectList children_;
+  PDLazyHandle<PDObjectList> children_;
   PDText text_;
   unsigned dimFlags_ = 0;
   bool changed_ = false;

@@ -31,8 +31,9 @@ PDTRect<double> RoundRectBounds(const PDTRect<double>& rect, double radius, doub
   return TurnedBox(inner, rotation).Outset(corner);
 }
 
-PDTRect<double> PointsBounds(const PDPolygon& polygon) {
-  return polygon.Bounds();
+// An object without a point list has no points: bounds (0, 0, 0, 0), as an empty list gives.
+PDTRect<double> PointsBounds(const PDPolygonRef* polygon) {
+  return polygon != nullptr ? polygon->Bounds() : PDTRect<double>();
 }
 
 }  // namespace
@@ -65,11 +66,12 @@ PDTRect<double> PDObject::Bounds(PDDB* db) const {
       break;
   }
   if (IsPolyKind()) {
-    return PointsBounds(*polygon_);
+    return PointsBounds(polygon_.ifMade());
   }
-  if (IsContainer() && !children_.empty()) {
-    PDTRect<double> bounds = children_[0].Bounds(db);
-    for (const PDObject& child : children_) {
+  const PDObjectList* children = children_.ifMade();
+  if (IsContainer() && children != nullptr && !children->empty()) {
+    PDTRect<double> bounds = (*children)[0].Bounds(db);
+    for (const PDObject& child : *children) {
       bounds.Union(child.Bounds(db));
     }
     return bounds;
@@ -79,11 +81,12 @@ PDTRect<double> PDObject::Bounds(PDDB* db) const {
 
 PDTRect<double> PDObject::Extents(PDDB* db) const {
   if (IsContainer()) {
-    if (children_.empty()) {
+    const PDObjectList* children = children_.ifMade();
+    if (children == nullptr || children->empty()) {
       return {};
     }
-    PDTRect<double> extents = children_[0].Extents(db);
-    for (const PDObject& child : children_) {
+    PDTRect<double> extents = (*children)[0].Extents(db);
+    for (const PDObject& child : *children) {
       extents.Union(child.Extents(db));
     }
     return extents;

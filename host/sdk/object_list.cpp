@@ -11,8 +11,18 @@ void PDObjectList::Append(const PDObject& object) {
   objects_->push_back(std::move(copy));
 }
 
+void PDObjectList::Append(PDObject&& object) {
+  // Taken out first for the same reason: it may live in this very list.
+  PDObject taken(std::move(object));
+  objects_->push_back(std::move(taken));
+}
+
 void PDObjectList::Append(PDDB* /*db*/, const PDObject& object) {
   Append(object);
+}
+
+void PDObjectList::Append(PDDB* /*db*/, PDObject&& object) {
+  Append(std::move(object));
 }
 
 void PDObjectList::Insert(size_t index, const PDObject& object) {
@@ -31,6 +41,10 @@ bool PDObjectList::Erase(size_t index) {
 
 void PDObjectList::clear() {
   objects_->clear();
+}
+
+void PDObjectList::reserve(size_t count) {
+  objects_->reserve(count);
 }
 
 size_t PDObjectList::size() const {

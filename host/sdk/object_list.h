@@ -9,8 +9,11 @@ class PDDB;
 class PDObject;
 
 // Copies of a list share its contents: a list passed by value and appended to reaches the
-// caller. Append always stores a copy of the object, so an object changed and appended twice
-// gives two different objects. References and LastObject() stay valid until the next Append,
+// caller. Append always stores an object of the list's own, so an object changed and appended
+// twice gives two different objects: a copy of an object the caller keeps, or the object itself
+// when the caller hands it over as an rvalue, points and children included (what is left behind
+// shares none of them; a handle taken from the object before, by PolygonRef or GroupList, now
+// reaches the stored object). References and LastObject() stay valid until the next Append,
 // Insert or Erase.
 class PDObjectList {
  public:
@@ -20,13 +23,17 @@ class PDObjectList {
   PDObjectList& operator=(const PDObjectList& other) = default;
 
   void Append(const PDObject& object);
+  void Append(PDObject&& object);
   // The drawing argument (or nullptr) is accepted as the host's other forms are; the object is
   // stored the same way.
   void Append(PDDB* db, const PDObject& object);
+  void Append(PDDB* db, PDObject&& object);
   void Insert(size_t index, const PDObject& object);
   // Removes the object at `index`; false past the end.
   bool Erase(size_t index);
   void clear();
+  // Makes room for `count` objects in all, so that appending up to that many moves none.
+  void reserve(size_t count);
 
   size_t size() const;
   bool empty() const;

@@ -3,8 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <numbers>
+#include <set>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "host/sdk/drawing.h"
 #include "host/sdk/object.h"
@@ -189,6 +194,67 @@ TEST(ObjectLists, AppendingAnEntryOfTheSameListIsSafe) {
   }
   EXPECT_EQ(list.size(), 41u);
   EXPECT_EQ(list[40].ObjectType(), kRectObj);
+}
+
+TEST(ObjectLists, AnObjectHandedOverIsStoredWholeAndWhatIsLeftSharesNothing) {
+  PDObject poly(kPolyObj);
+  poly.PolygonRef()->Append(Pt(1, 1));
+  PDObject group(kGroupObj);
+  group.GroupList()->Append(poly);
+  PDObjectList list;
+  list.Append(std::move(poly));
+  list.Append(nullptr, std::move(group));
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[0].PolygonRef().size(), 1u);
+  EXPECT_EQ(list[1].GroupList()->size(), 1u);
+  // Reused after the move, as callers may: the stored objects must not change with them.
+  poly.PolygonRef()->Append(Pt(2, 2));            // NOLINT(bugprone-use-after-move)
+  group.GroupList()->Append(PDObject(kLineObj));  // NOLINT(bugprone-use-after-move)
+  EXPECT_EQ(list[0].PolygonRef().size(), 1u);
+  EXPECT_EQ(list[1].GroupList()->size(), 1u);
+}
+
+TEST(ObjectCopies, HandlesTakenFromAnEmptyObjectReachItAndNeverItsCopies) {
+  // Regression: an object that makes its point list and children only when asked must still
+  // hand out its own, and a copy must still get lists of its own.
+  PDObject poly(kPolyObj);
+  const PDPolygonRef points = poly.PolygonRef();
+  PDObject group(kGroupObj);
+  PDObjectList children = *group.GroupList();
+  const PDObject polyCopy = poly;
+  const PDObject groupCopy = group;
+  points.Append(Pt(3, 3));
+  children.Append(PDObject(kLineObj));
+  EXPECT_EQ(poly.PolygonRef().size(), 1u);
+  EXPECT_EQ(group.GroupList()->size(), 1u);
+  EXPECT_TRUE(polyCopy.PolygonRef().empty());
+  EXPECT_TRUE(groupCopy.GroupList()->empty());
+  EXPECT_FALSE(polyCopy.PolygonRef().SharesWith(points));
+  EXPECT_EQ(groupCopy.Bounds(), Rc());
+}
+
+TEST(ObjectSerials, ObjectsMadeOnSeveralThreadsNeverShareANumber) {
+  // Regression: serial numbers handed out in blocks per thread must never overlap.
+  constexpr int kThreads = 4;
+  constexpr int kEach = 3000;  // more than one block per thread
+  std::vector<std::vector<std::uint64_t>> made(kThreads);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&made, t] {
+      for (int i = 0; i < kEach; ++i) {
+        made[t].push_back(PDObject(kLineObj).Serial());
+      }
+    });
+  }
+  for (std::thread& thread : threads) {
+    thread.join();
+  }
+  std::set<std::uint64_t> all;
+  for (const auto& serials : made) {
+    all.insert(serials.begin(), serials.end());
+  }
+  EXPECT_EQ(all.size(), std::size_t{kThreads} * kEach);
+  EXPECT_EQ(all.count(0), 0u);
 }
 
 struct TextCase {

@@ -102,6 +102,18 @@ TEST(UserDefaultsReaders, AbsentKeyReadsAsNothing) {
   EXPECT_FALSE(defaults.stringForKey("absent"));
 }
 
+TEST(UserDefaultsReaders, ReadObjectForKeyTellsAbsentFromAStoredValue) {
+  pdtest::DefaultsHome home;
+  UserDefaults defaults(kSuite);
+  defaults.setInteger(0, "zero");
+  std::optional<Value> seen;
+  EXPECT_TRUE(defaults.readObjectForKey("zero", [&](const Value& v) { seen = v; }));
+  EXPECT_EQ(seen, Value(0));
+  seen.reset();
+  EXPECT_FALSE(defaults.readObjectForKey("absent", [&](const Value& v) { seen = v; }));
+  EXPECT_FALSE(seen);
+}
+
 TEST(UserDefaultsWriters, TypedSettersStoreTheirOwnType) {
   pdtest::DefaultsHome home;
   UserDefaults defaults(kSuite);

@@ -107,7 +107,7 @@ PDObjectList ElevationToolDelegate::createObjects(PDDrawingPhase phase) {
                   0};
   if (traits_.dragGuide) {
     const FixedDrag drag = FixedSizeDrag(frame.p0, frame.p1, GetPiantaBaseAngle());
-    tool->addConstructionLine(PDConstructionLine(drag.guide));
+    addGuide(drag.guide);
     frame.c = drag.c;
   }
   if (traits_.cursor == CursorRule::kAnchor) {
@@ -149,9 +149,16 @@ void ElevationToolDelegate::addGuides(const ToolFrame& frame) const {
     return;
   }
   const PDTPoint<double>& from = traits_.guideFrom == GuideFrom::kP0 ? frame.p0 : frame.p1;
-  tool->addConstructionLine(PDConstructionLine(GetReferenceLine(from)));
+  addGuide(GetReferenceLine(from));
   if (traits_.pointGuide) {
-    tool->addConstructionLine(PDConstructionLine(PDTLine<double>(frame.p0, frame.p1)));
+    addGuide(PDTLine<double>(frame.p0, frame.p1));
+  }
+}
+
+void ElevationToolDelegate::addGuide(const PDTLine<double>& line) const {
+  // A damaged stored base line gives a reference guide that is not finite: no guide then.
+  if (IsFiniteLine(line)) {
+    tool->addConstructionLine(PDConstructionLine(line));
   }
 }
 

@@ -103,6 +103,8 @@ class ElevationToolDelegate : public DelegateBase {
 
  private:
   void addGuides(const ToolFrame& frame) const;
+  // Adds `line` as a construction line unless it is not finite.
+  void addGuide(const PDTLine<double>& line) const;
   void addMarkers(const ToolFrame& frame, ToolOutput& out) const;
 
   const ToolTraits traits_;

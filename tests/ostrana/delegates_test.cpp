@@ -103,17 +103,6 @@ TEST_F(OstranaDelegateTest, EachToolMakesItsSettingsPanelOnceForItsDrawingTool) 
             nullptr);
 }
 
-// The door and window popovers come with their own classes; until then the host shows none.
-TEST_F(OstranaDelegateTest, TheDoorAndWindowToolsHaveNoPopoverYet) {
-  for (const DelegateCase& c : kDelegates) {
-    const std::string name = c.className;
-    if (name == "PortaDelegate" || name == "FinestraDelegate") {
-      SCOPED_TRACE(name);
-      EXPECT_EQ(c.make()->toolSettingsPopoverViewController(), nullptr);
-    }
-  }
-}
-
 TEST_F(OstranaDelegateTest, TheOffsetToolsPopoverIsASecondInstanceOfItsPanel) {
   ToolRun offset(std::make_unique<EquidistanzaDelegate>());
   kit::ViewController* panel = offset.delegate().toolSettingsViewController();

@@ -1,7 +1,7 @@
 // The delegate of the offset tool.
 #include "ostrana/offset/equidistanza_delegate.h"
 
-EquidistanzaDelegate::EquidistanzaDelegate() : OstranaDelegate("EquidistanzaDelegate") {}
+EquidistanzaDelegate::EquidistanzaDelegate() : WithPanelAndPopover("EquidistanzaDelegate") {}
 
 EquidistanzaDelegate::~EquidistanzaDelegate() {
   logDestruction();

@@ -2,9 +2,13 @@
 // beside the suite's logged lifetime and Option flag, so that the palette holds it.
 #pragma once
 
+#include "foundation/with_panels.h"
 #include "ostrana/ostrana_delegate.h"
+#include "ostrana/panels/porta_view_controller.h"
+#include "ostrana/popovers/pending_popover.h"
 
-class PortaDelegate : public OstranaDelegate {
+class PortaDelegate
+    : public WithPanelAndPopover<PortaViewController, PendingPopover, OstranaDelegate> {
  public:
   PortaDelegate();
   ~PortaDelegate() override;

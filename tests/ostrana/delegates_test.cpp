@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/kit/events.h"
@@ -14,6 +15,9 @@
 #include "ostrana/offset/equidistanza_delegate.h"
 #include "ostrana/openings/finestra_delegate.h"
 #include "ostrana/openings/porta_delegate.h"
+#include "ostrana/panels/equidistanza_view_controller.h"
+#include "ostrana/panels/finestra_view_controller.h"
+#include "ostrana/panels/porta_view_controller.h"
 #include "tests/support/tool_run.h"
 
 namespace pdtest {
@@ -64,7 +68,7 @@ TEST_F(OstranaDelegateTest, ModalOptionsPlayTheNoObjectCueFromOstranasBundleAndA
   }
 }
 
-// Until their tools are built the three tools keep the host's answers.
+// Until their tools are built the three tools keep the host's other answers.
 TEST_F(OstranaDelegateTest, TheToolDelegatesKeepTheHostsDefaults) {
   for (const DelegateCase& c : kDelegates) {
     if (std::string(c.className) == "ToolDelegate") {
@@ -74,10 +78,39 @@ TEST_F(OstranaDelegateTest, TheToolDelegatesKeepTheHostsDefaults) {
     std::unique_ptr<OstranaDelegate> delegate = c.make();
     CPDDrawingToolDelegate host;
     EXPECT_EQ(delegate->allowSnappingToEntryPoints(), host.allowSnappingToEntryPoints());
-    EXPECT_EQ(delegate->toolSettingsViewController(), nullptr);
-    EXPECT_EQ(delegate->toolSettingsPopoverViewController(), nullptr);
     EXPECT_EQ(delegate->createEditHandler(), nullptr);
   }
+}
+
+TEST_F(OstranaDelegateTest, EachToolMakesItsSettingsPanelOnceForItsDrawingTool) {
+  ToolRun door(std::make_unique<PortaDelegate>());
+  ToolRun window(std::make_unique<FinestraDelegate>());
+  ToolRun offset(std::make_unique<EquidistanzaDelegate>());
+  const std::pair<ToolRun*, std::string> runs[] = {{&door, "PortaViewController"},
+                                                   {&window, "FinestraViewController"},
+                                                   {&offset, "EquidistanzaViewController"}};
+  for (const auto& [run, nibName] : runs) {
+    SCOPED_TRACE(nibName);
+    kit::ViewController* panel = run->delegate().toolSettingsViewController();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->nibName(), nibName);
+    EXPECT_EQ(dynamic_cast<OstranaPanel&>(*panel).tool(), &run->tool());
+    EXPECT_EQ(run->delegate().toolSettingsViewController(), panel);
+  }
+  EXPECT_NE(dynamic_cast<PortaViewController*>(door.delegate().toolSettingsViewController()),
+            nullptr);
+  EXPECT_NE(dynamic_cast<FinestraViewController*>(window.delegate().toolSettingsViewController()),
+            nullptr);
+}
+
+TEST_F(OstranaDelegateTest, TheOffsetToolsPopoverIsASecondInstanceOfItsPanel) {
+  ToolRun offset(std::make_unique<EquidistanzaDelegate>());
+  kit::ViewController* panel = offset.delegate().toolSettingsViewController();
+  kit::ViewController* popover = offset.delegate().toolSettingsPopoverViewController();
+  ASSERT_NE(dynamic_cast<EquidistanzaViewController*>(popover), nullptr);
+  EXPECT_NE(popover, panel);
+  EXPECT_EQ(dynamic_cast<EquidistanzaViewController&>(*popover).tool(), &offset.tool());
+  EXPECT_EQ(offset.delegate().toolSettingsPopoverViewController(), popover);
 }
 
 TEST_F(OstranaDelegateTest, TheTestDelegateDrawsARectangleOverItsFirstTwoPoints) {

@@ -246,7 +246,8 @@ std::string fileURLFromPath(const std::filesystem::path& path) {
   std::error_code error;
   const std::string text = std::filesystem::absolute(path, error).lexically_normal().string();
   std::string url = "file://";
-  for (unsigned char c : text) {
+  for (const char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
     if (isUnreserved(c)) {
       url += static_cast<char>(c);
     } else {

@@ -31,10 +31,11 @@ int sequenceAt(std::string_view text, std::size_t at) {
     return -1;
   }
   for (int i = 1; i < length; ++i) {
-    if (at + i >= text.size()) {
+    const auto next = at + static_cast<std::size_t>(i);
+    if (next >= text.size()) {
       return -i;
     }
-    const auto byte = static_cast<std::uint8_t>(text[at + i]);
+    const auto byte = static_cast<std::uint8_t>(text[next]);
     const bool fits = i == 1 ? byte >= low && byte <= high : byte >= 0x80 && byte <= 0xBF;
     if (!fits) {
       return -i;

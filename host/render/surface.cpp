@@ -166,8 +166,8 @@ Raster paintToRaster(const PDTRect<double>& page, double pixelsPerUnit, const Pa
   const unsigned char* data = cairo_image_surface_get_data(surface.get());
   raster.pixels.reserve(static_cast<size_t>(raster.width) * static_cast<size_t>(raster.height));
   for (int y = 0; y < raster.height; ++y) {
-    const auto* row =
-        reinterpret_cast<const std::uint32_t*>(data + static_cast<size_t>(y) * stride);
+    const auto* row = reinterpret_cast<const std::uint32_t*>(
+        data + static_cast<size_t>(y) * static_cast<size_t>(stride));
     for (int x = 0; x < raster.width; ++x) {
       // Premultiplied on the surface; the page is opaque, so alpha is 255 and nothing changes.
       raster.pixels.push_back(row[x]);

@@ -108,7 +108,7 @@ TEST_F(BrevandPaletteTest, NineGroupsInTableOrderWithTheWindowAt32And44) {
   const std::vector<size_t> sizes = {1, 1, 4, 4, 6, 3, 5, 3, 5};
   const auto& groups = window.palette->Groups();
   ASSERT_EQ(groups.size(), sizes.size());
-  int number = 0;
+  size_t number = 0;
   for (size_t g = 0; g < groups.size(); ++g) {
     EXPECT_EQ(groups[g].size(), sizes[g]) << "group " << g;
     for (const PDToolPaletteItemRef& item : groups[g]) {
@@ -131,7 +131,7 @@ TEST_F(BrevandPaletteTest, NamesAreLookedUpWithTheKeysAsWritten) {
   ASSERT_NE(bundle, nullptr);
   initialise(bundle);
   const struct {
-    int number;
+    size_t number;
     const char* key;
   } cases[] = {
       {1, "B&V Origins"},

@@ -43,7 +43,7 @@ PdhostRun playBrevand(const TempDir& dir, std::vector<std::string> extra) {
 size_t count(const std::string& log, const std::string& line) {
   size_t n = 0;
   for (const std::string& found : linesStartingWith(log, line)) {
-    n += found == line ? 1 : 0;
+    n += found == line ? 1u : 0u;
   }
   return n;
 }

@@ -86,7 +86,7 @@ std::uint64_t loadableEnd(const std::filesystem::path& file) {
   ElfW(Ehdr) header{};
   in.read(reinterpret_cast<char*>(&header), sizeof header);
   std::uint64_t end = 0;
-  for (int i = 0; i < header.e_phnum; ++i) {
+  for (std::size_t i = 0; i < header.e_phnum; ++i) {
     ElfW(Phdr) segment{};
     in.seekg(static_cast<std::streamoff>(header.e_phoff + i * sizeof segment));
     in.read(reinterpret_cast<char*>(&segment), sizeof segment);

@@ -242,7 +242,7 @@ TEST(ObjectSerials, ObjectsMadeOnSeveralThreadsNeverShareANumber) {
   for (int t = 0; t < kThreads; ++t) {
     threads.emplace_back([&made, t] {
       for (int i = 0; i < kEach; ++i) {
-        made[t].push_back(PDObject(kLineObj).Serial());
+        made[static_cast<size_t>(t)].push_back(PDObject(kLineObj).Serial());
       }
     });
   }

@@ -43,7 +43,7 @@ TEST(MainQueue, KeepsEachThreadsOrderAndLosesNothing) {
   for (int t = 0; t < kThreads; ++t) {
     posters.emplace_back([&, t] {
       for (int i = 0; i < kEach; ++i) {
-        kit::MainQueue::async([&, t, i] { seen[t].push_back(i); });
+        kit::MainQueue::async([&, t, i] { seen[static_cast<size_t>(t)].push_back(i); });
       }
     });
   }

@@ -85,8 +85,9 @@ TEST(ToolAttr, EmptyShortOrDamagedDataGivesNaturalAttributes) {
   };
   // Every proper prefix of good data: a record cut anywhere must not be half read.
   for (std::size_t n = 0; n < good.size(); ++n) {
-    cases.push_back({"first " + std::to_string(n) + " bytes",
-                     std::vector<std::uint8_t>(good.begin(), good.begin() + n)});
+    cases.push_back(
+        {"first " + std::to_string(n) + " bytes",
+         std::vector<std::uint8_t>(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(n))});
   }
   const std::size_t magicAt = 6;  // after the stream header
   auto patched = [&](const std::string& what, std::size_t offset, std::vector<std::uint8_t> bytes) {

@@ -1,4 +1,5 @@
-// Cursor loading from the PDF or TIFF resources of a bundle found by its identifier.
+// Cursor loading from the PDF or TIFF resources of a bundle found by its identifier, and the
+// plug-in's kept cursors.
 #include "foundation/cursor_loader.h"
 
 #include <filesystem>
@@ -8,6 +9,10 @@
 #include "host/kit/bundle.h"
 #include "host/kit/image.h"
 #include "host/kit/log.h"
+
+#ifndef PD_BUNDLE_IDENTIFIER
+#error "each plug-in is built with its own PD_BUNDLE_IDENTIFIER"
+#endif
 
 namespace {
 
@@ -54,4 +59,25 @@ std::unique_ptr<kit::Cursor> NewCursorTIFF(std::string_view name, std::string_vi
     }
   }
   return makeCursor(std::move(image), x, y);
+}
+
+std::unique_ptr<kit::Cursor> NewCursor(std::string_view name, short x, short y) {
+  return NewCursor(name, PD_BUNDLE_IDENTIFIER, x, y);
+}
+
+std::unique_ptr<kit::Cursor> NewCursorTIFF(std::string_view name, short x, short y) {
+  return NewCursorTIFF(name, PD_BUNDLE_IDENTIFIER, x, y);
+}
+
+kit::Cursor* KeptCursor(kit::Cursor*& slot, std::string_view name, short x, short y) {
+  if (slot == nullptr) {
+    slot = NewCursor(name, x, y).release();
+  }
+  return slot;
+}
+
+void MakeCursorCurrent(const kit::Cursor* cursor) {
+  if (cursor != nullptr) {
+    cursor->set();
+  }
 }

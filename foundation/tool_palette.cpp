@@ -14,6 +14,10 @@ int PaletteGroupCount(std::span<const PaletteTool> tools) {
   return highest + 1;
 }
 
+std::string PaletteToolIdentifier(std::string_view group, const PaletteTool& tool) {
+  return suite::SuiteIdentifier(group, tool.item);
+}
+
 std::string PaletteLocalized(kit::Bundle* bundle, std::string_view key) {
   return bundle != nullptr ? GetLocalizedStrZTK(key, "", bundle) : std::string(key);
 }
@@ -30,7 +34,7 @@ std::shared_ptr<PDToolPalette> BuildToolPalette(std::string_view group,
       if (tool.group != index) {
         continue;
       }
-      const std::string identifier = suite::SuiteIdentifier(group, tool.item);
+      const std::string identifier = PaletteToolIdentifier(group, tool);
       const PDToolAttr attributes = GetMyToolAttributes(PDToolID(identifier));
       palette->AddTool(CreatePDToolPaletteItemRef(PaletteLocalized(names, tool.nameKey), identifier,
                                                   kPDDrawingToolType, tool.flags, attributes,

@@ -31,6 +31,9 @@ CPDDrawingToolDelegate* MakeDelegate() {
 // The number of groups the tools fill: one more than the highest group.
 int PaletteGroupCount(std::span<const PaletteTool> tools);
 
+// The identifier string of `tool` in the plug-in of group code `group`.
+std::string PaletteToolIdentifier(std::string_view group, const PaletteTool& tool);
+
 // The text of `key` in the default string table of `bundle`; the key itself when the table lacks
 // it or there is no bundle.
 std::string PaletteLocalized(kit::Bundle* bundle, std::string_view key);

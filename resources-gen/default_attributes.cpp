@@ -1,11 +1,12 @@
-// Writes Brevand's "default attributes.plist": each palette tool's starting attributes under its
-// canonical identifier, in the data form the plug-in reads back.
+// Writes a plug-in's "default attributes.plist": each palette tool's starting attributes under its
+// canonical identifier, in the data form the plug-in reads back. Built once per plug-in, linked
+// with that plug-in's code and the small file that lists its tools' identifiers.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
-#include "brevand/palette.h"
+#include "default_attributes.h"
 #include "foundation/tool_attributes.h"
 #include "host/kit/property_list.h"
 
@@ -18,8 +19,8 @@ PDToolAttr startingAttributes() {
 
 kit::Value::Dictionary attributesByTool() {
   kit::Value::Dictionary entries;
-  for (const BrevandTool& tool : BrevandTools()) {
-    const std::string key = PDToolID(BrevandToolIdentifier(tool)).UUIDString();
+  for (const std::string& identifier : PaletteToolIdentifiers()) {
+    const std::string key = PDToolID(identifier).UUIDString();
     entries[key] = kit::Value(DataFromToolAttributes(startingAttributes()));
   }
   return entries;

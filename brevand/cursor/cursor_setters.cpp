@@ -3,26 +3,16 @@
 
 #include "brevand/cursor/zentak_cursor.h"
 
-namespace {
-
-void makeCurrent(const kit::Cursor* cursor) {
-  if (cursor != nullptr) {
-    cursor->set();
-  }
-}
-
-}  // namespace
-
 #define PD_DEFINE_CURSOR_SETTER(method, Image, hotX, hotY) \
   void Set##Image() {                                      \
-    makeCurrent(ZentakCursor::method());                   \
+    MakeCursorCurrent(ZentakCursor::method());             \
   }
 BREVAND_CURSORS(PD_DEFINE_CURSOR_SETTER)
 #undef PD_DEFINE_CURSOR_SETTER
 
 #define PD_DEFINE_ELLIPSE_SETTER(Image, circleMethod) \
   void Set##Image() {                                 \
-    makeCurrent(ZentakCursor::circleMethod());        \
+    MakeCursorCurrent(ZentakCursor::circleMethod());  \
   }
 BREVAND_ELLIPSE_CURSORS(PD_DEFINE_ELLIPSE_SETTER)
 #undef PD_DEFINE_ELLIPSE_SETTER

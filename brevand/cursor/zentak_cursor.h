@@ -1,21 +1,12 @@
-// Brevand's cursors: the loader and the 63 cursor methods, each making its cursor once and
-// keeping it.
+// Brevand's cursors: the 63 cursor methods, each making its cursor once and keeping it.
 #pragma once
 
-#include <memory>
-#include <string_view>
-
 #include "brevand/cursor/cursor_table.h"
+#include "foundation/cursor_loader.h"
 #include "host/kit/cursor.h"
 
-// Makes a cursor of the image "<name>.pdf" in the plug-in bundle's resources (the bundle found
-// by its identifier) with the hot spot (x, y). A missing or unreadable image logs
-// "Image did not load: <full path>" and gives nullptr. The caller owns the result.
-std::unique_ptr<kit::Cursor> NewCursor(std::string_view name, short x, short y);
-
-// The same from "<name>.tiff", with the first representation of "<name>@2X.tiff" added when that
-// file loads too (without it the cursor has the single resolution). Same log and result.
-std::unique_ptr<kit::Cursor> NewCursorTIFF(std::string_view name, short x, short y);
+// The images come from the plug-in bundle's resources through the foundation's NewCursor (the
+// plug-in form), which Brevand's tests call too.
 
 // The cursor methods. Each returns its cursor, made on the first call and kept until the
 // process ends; while its image cannot be loaded it returns nullptr and tries (and logs) again on

@@ -5,8 +5,6 @@
 #include "brevand/cursor/cursor_setters.h"
 #include "brevand/settings.h"
 #include "foundation/sound/sound_cues.h"
-#include "host/kit/clock.h"
-#include "host/kit/events.h"
 #include "host/sdk/drawing.h"
 
 namespace {
@@ -14,15 +12,6 @@ namespace {
 // True while the next committed drag sets the plan base line, false for the elevation's. It
 // outlives the runs of the tool but not the process: every load starts with the plan.
 bool pianta = true;
-// The processor clock at the last Shift press.
-std::clock_t ticks = 0;
-
-// clock() - ticks taken as an unsigned number, so that a clock that went backwards (or wrapped)
-// reads as a very long press rather than a tap; unsigned arithmetic cannot overflow.
-unsigned long ticksSince(std::clock_t start) {
-  return static_cast<unsigned long>(kit::processorClock()) - static_cast<unsigned long>(start);
-}
-
 }  // namespace
 
 OriginiDelegate::OriginiDelegate() : WithPanels("OriginiDelegate") {}
@@ -33,19 +22,7 @@ OriginiDelegate::~OriginiDelegate() {
 
 void OriginiDelegate::handleFlagsChanged(unsigned long long flags) {
   WithPanels::handleFlagsChanged(flags);
-  if ((flags & kit::kShiftKeyMask) != 0) {
-    shiftDown = true;
-    if (!shiftWasDown) {
-      ticks = kit::processorClock();
-    }
-    shiftWasDown = true;
-    return;
-  }
-  shiftDown = false;
-  if (shiftWasDown && ticksSince(ticks) <= kShiftTapTicks) {
-    shiftTapped = true;
-  }
-  shiftWasDown = false;
+  shift.flagsChanged(flags);
 }
 
 bool OriginiDelegate::isDone() {
@@ -73,14 +50,13 @@ PDObjectList OriginiDelegate::createObjects(PDDrawingPhase phase) {
   cursorUpdate();
   // A tap switches the base line only before the press that starts a drag; during one it is
   // dropped.
-  if (shiftTapped) {
-    shiftTapped = false;
+  if (shift.take()) {
     if (phase == kPDPhaseStart) {
       pianta = !pianta;
       PlaySwitchSound();
     }
   }
-  if (!shiftDown) {
+  if (!shift.down()) {
     db->Restrict(p0, p1);
   }
   const double angle = PDTLine<double>(p0, p1).Angle();

@@ -3,11 +3,11 @@
 // stored base lines into the drawing.
 #pragma once
 
-#include <ctime>
-
 #include "brevand/panels/origini_panel.h"
 #include "brevand/tools/delegate_base.h"
 #include "brevand/tools/with_panels.h"
+#include "foundation/modifier_tap.h"
+#include "host/kit/events.h"
 
 class OriginiDelegate final : public WithPanels<OriginiViewController, DelegateBase> {
  public:
@@ -30,11 +30,6 @@ class OriginiDelegate final : public WithPanels<OriginiViewController, DelegateB
   // Stores the dragged base line and turns to the other one.
   static PDObjectList commit(const PDTPoint<double>& p0, double angle);
 
-  bool shiftDown = false;
-  bool shiftWasDown = false;
-  bool shiftTapped = false;
+  // Shift: held, it frees the dragged point; tapped, it switches the base line.
+  ModifierTap shift{kit::kShiftKeyMask};
 };
-
-// The most processor time, in clock ticks, between a Shift press and its release that still
-// counts as a tap.
-inline constexpr unsigned long kShiftTapTicks = 9999;

@@ -1,9 +1,10 @@
-// The delegate of the window tool.
+// The delegate of the window tool. Until the tool's steps are built it keeps the host's defaults
+// beside the suite's logged lifetime and Option flag, so that the palette holds it.
 #pragma once
 
-#include "host/sdk/drawing_tool.h"
+#include "ostrana/ostrana_delegate.h"
 
-class FinestraDelegate : public CPDDrawingToolDelegate {
+class FinestraDelegate : public OstranaDelegate {
  public:
   FinestraDelegate();
   ~FinestraDelegate() override;

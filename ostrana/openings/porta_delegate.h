@@ -1,9 +1,10 @@
-// The delegate of the door tool.
+// The delegate of the door tool. Until the tool's steps are built it keeps the host's defaults
+// beside the suite's logged lifetime and Option flag, so that the palette holds it.
 #pragma once
 
-#include "host/sdk/drawing_tool.h"
+#include "ostrana/ostrana_delegate.h"
 
-class PortaDelegate : public CPDDrawingToolDelegate {
+class PortaDelegate : public OstranaDelegate {
  public:
   PortaDelegate();
   ~PortaDelegate() override;

@@ -1,5 +1,5 @@
-// Two plug-ins loaded side by side keep their own host handle and bundle cache: Brevand and the
-// probe bundle are opened as the host opens them, and each still answers with its own bundle.
+// Plug-ins loaded side by side keep their own host handle and bundle cache: Brevand, Ostrana and
+// the probe bundle are opened as the host opens them, and each still answers with its own bundle.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
@@ -65,11 +65,55 @@ TEST(BundleSeparationTest, BrevandAndAProbeKeepTheirOwnHandleAndBundle) {
             brevand.bundle->localizedString("B&V Origins", "", ""));
 }
 
+// Three plug-ins, each initialised after the other: both palettes take their names from their own
+// bundle, and the probe, initialised first, still reports its own.
+TEST(BundleSeparationTest, BrevandOstranaAndAProbeKeepTheirOwnHandleAndBundle) {
+  pdtest::DefaultsHome home;
+  PDClearToolPalettes();
+  const LoadedPlugin probe = open(PD_TEST_BUNDLES_DIR "/ProbeB.bundle");
+  const LoadedPlugin brevand = open(PD_BUNDLES_DIR "/Brevand.bundle");
+  const LoadedPlugin ostrana = open(PD_BUNDLES_DIR "/Ostrana.bundle");
+  ASSERT_NE(probe.handle, nullptr) << dlerror();
+  ASSERT_NE(brevand.handle, nullptr) << dlerror();
+  ASSERT_NE(ostrana.handle, nullptr) << dlerror();
+  auto probeInit = probe.entry<XTNLInitializeParamFunction>("XTNLInitializeParam");
+  auto probeReport =
+      probe.entry<XTNLDidFinishLaunchingNotificationFunction>("XTNLDidFinishLaunchingNotification");
+  auto brevandInit = brevand.entry<XTNLInitializeParamFunction>("XTNLInitializeParam");
+  auto ostranaInit = ostrana.entry<XTNLInitializeParamFunction>("XTNLInitializeParam");
+  ASSERT_NE(probeInit, nullptr);
+  ASSERT_NE(probeReport, nullptr);
+  ASSERT_NE(brevandInit, nullptr);
+  ASSERT_NE(ostranaInit, nullptr);
+
+  kit::LogCapture log;
+  static PDExternal probeExternal(probe.bundle);
+  static PDExternal brevandExternal(brevand.bundle);
+  static PDExternal ostranaExternal(ostrana.bundle);
+  EXPECT_EQ(probeInit(&probeExternal), 0);
+  EXPECT_EQ(brevandInit(&brevandExternal), 0);
+  EXPECT_EQ(ostranaInit(&ostranaExternal), 0);
+  probeReport();
+
+  EXPECT_EQ(log.count("ProbeB: value 2, bundle com.zentak.test.ProbeB"), 1)
+      << testing::PrintToString(log.lines());
+  const std::vector<PDToolPaletteWindow> windows = PDToolPaletteWindows();
+  ASSERT_EQ(windows.size(), 2u);
+  EXPECT_EQ(windows[0].title, brevand.bundle->localizedString("Brevand", "", ""));
+  EXPECT_EQ(windows[1].title, ostrana.bundle->localizedString("Ostrana", "", ""));
+  EXPECT_NE(windows[1].title, windows[0].title);
+  EXPECT_EQ(windows[1].palette->Groups()[0][0]->Name(),
+            ostrana.bundle->localizedString("OT Door", "", ""));
+  EXPECT_EQ(windows[0].palette->Groups()[0][0]->Name(),
+            brevand.bundle->localizedString("B&V Origins", "", ""));
+  PDClearToolPalettes();
+}
+
 // The foundation's statics and functions are each plug-in's own: none of them is exported, so the
 // loader can never bind one plug-in's name to another's copy.
 TEST(BundleSeparationTest, TheFoundationIsHiddenInsideEachPlugin) {
   pdtest::DefaultsHome home;
-  const char* const plugins[] = {PD_BUNDLES_DIR "/Brevand.bundle",
+  const char* const plugins[] = {PD_BUNDLES_DIR "/Brevand.bundle", PD_BUNDLES_DIR "/Ostrana.bundle",
                                  PD_TEST_BUNDLES_DIR "/ProbeA.bundle"};
   // gExternal, XTNLBundle(), its cache xtnlBundle and ZTKLocalizeString(std::string_view) as the
   // compiler names them.

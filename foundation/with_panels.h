@@ -32,3 +32,22 @@ class WithPanelAndPopover : public Base {
   std::unique_ptr<Panel> settings_;
   std::unique_ptr<Popover> popover_;
 };
+
+// `Base` with only the host's popover getter: the popover of class `Popover`, made by its
+// controllerForTool(tool) on the host's first request and owned by the delegate.
+template <class Popover, class Base>
+class WithPopover : public Base {
+ public:
+  using Base::Base;
+
+  // host: when it shows the tool's settings popover. The delegate keeps ownership.
+  kit::ViewController* toolSettingsPopoverViewController() override {
+    if (!popover_) {
+      popover_ = Popover::controllerForTool(this->tool);
+    }
+    return popover_.get();
+  }
+
+ private:
+  std::unique_ptr<Popover> popover_;
+};

@@ -1,7 +1,7 @@
 // The delegate of the window tool.
 #include "ostrana/openings/finestra_delegate.h"
 
-FinestraDelegate::FinestraDelegate() : OstranaDelegate("FinestraDelegate") {}
+FinestraDelegate::FinestraDelegate() : WithPopover("FinestraDelegate") {}
 
 FinestraDelegate::~FinestraDelegate() {
   logDestruction();

@@ -2,9 +2,11 @@
 // beside the suite's logged lifetime and Option flag, so that the palette holds it.
 #pragma once
 
+#include "foundation/with_panels.h"
 #include "ostrana/ostrana_delegate.h"
+#include "ostrana/popovers/finestra_popover.h"
 
-class FinestraDelegate : public OstranaDelegate {
+class FinestraDelegate : public WithPopover<FinestraPopoverViewController, OstranaDelegate> {
  public:
   FinestraDelegate();
   ~FinestraDelegate() override;

@@ -2,9 +2,11 @@
 // beside the suite's logged lifetime and Option flag, so that the palette holds it.
 #pragma once
 
+#include "foundation/with_panels.h"
 #include "ostrana/ostrana_delegate.h"
+#include "ostrana/popovers/porta_popover.h"
 
-class PortaDelegate : public OstranaDelegate {
+class PortaDelegate : public WithPopover<PortaPopoverViewController, OstranaDelegate> {
  public:
   PortaDelegate();
   ~PortaDelegate() override;

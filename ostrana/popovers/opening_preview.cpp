@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "foundation/object_bounds.h"
 #include "host/kit/graphics_context.h"
@@ -19,6 +20,40 @@ constexpr double kFitMargin = 40.0;  // 20 points on each side
 double FitFactor(double room, double size) {
   const double factor = (room - kFitMargin) / size;
   return std::isfinite(factor) && factor > 0 ? factor : INFINITY;
+}
+
+void CollectTextMiddles(const PDObject& object, std::vector<PDTPoint<double>>& out) {
+  if (object.IsContainer()) {
+    for (const PDObject& child : *object.GroupList()) {
+      CollectTextMiddles(child, out);
+    }
+  } else if (object.ObjectType() == kTextObj) {
+    out.push_back(object.Bounds().MidPt());
+  }
+}
+
+std::vector<PDTPoint<double>> TextMiddles(const PDObject& group) {
+  std::vector<PDTPoint<double>> middles;
+  CollectTextMiddles(group, middles);
+  return middles;
+}
+
+// The scaler keeps texts at their size but sets them at its origin plus their own unscaled
+// middle, which puts the centre line's label far outside the view: each text's middle goes
+// where scaling about the origin takes it, its size unchanged.
+void PlaceTextsScaled(PDDB* db, PDObject& object, const std::vector<PDTPoint<double>>& before,
+                      size_t& next, double factor, const PDTPoint<double>& origin) {
+  if (object.IsContainer()) {
+    for (PDObject& child : *object.GroupList()) {
+      PlaceTextsScaled(db, child, before, next, factor, origin);
+    }
+    return;
+  }
+  if (object.ObjectType() != kTextObj || next >= before.size()) {
+    return;
+  }
+  const PDTPoint<double> wanted = origin + (before[next++] - origin) * factor;
+  object.Offset(db, wanted - object.Bounds().MidPt());
 }
 
 }  // namespace
@@ -50,16 +85,18 @@ PDObject OpeningPreviewGroup(PDDB* db, double width, const kit::Rect& visible,
   const double VH = visible.height;
   const PDTPoint<double> K(VH / 2, VW / 2);
   const PDTRect<double> bounds = G.Bounds(db);
-  const double midH = (bounds.left + bounds.right) / 2;
-  const double midV = (bounds.top + bounds.bottom) / 2;
-  G.Offset(db, K.h - midH, K.v - midV);
+  G.Offset(db, K.h - (bounds.left + bounds.right) / 2, K.v - (bounds.top + bounds.bottom) / 2);
   CheckObjectBounds(G);
   const double fx = FitFactor(VW, bounds.right - bounds.left);
   const double fy = FitFactor(VH, bounds.bottom - bounds.top);
-  // An empty or degenerate symbol is left unscaled rather than blown up to infinity.
   const double factor = std::min(fx, fy);
+  // An empty or degenerate symbol is left unscaled rather than blown up to infinity.
   if (std::isfinite(factor)) {
+    const std::vector<PDTPoint<double>> before = TextMiddles(G);
     ScalaOggettiEccettoTesti(db, G, false, factor, fy, K);
+    size_t next = 0;
+    PlaceTextsScaled(db, G, before, next, factor, K);
+    CheckObjectBounds(G);
   }
   return G;
 }

@@ -75,8 +75,22 @@ TEST_F(OstranaDelegateTest, TheToolDelegatesKeepTheHostsDefaults) {
     CPDDrawingToolDelegate host;
     EXPECT_EQ(delegate->allowSnappingToEntryPoints(), host.allowSnappingToEntryPoints());
     EXPECT_EQ(delegate->toolSettingsViewController(), nullptr);
-    EXPECT_EQ(delegate->toolSettingsPopoverViewController(), nullptr);
     EXPECT_EQ(delegate->createEditHandler(), nullptr);
+  }
+}
+
+TEST_F(OstranaDelegateTest, DoorAndWindowMakeTheirPopoverOnFirstRequestAndKeepIt) {
+  struct Case {
+    std::unique_ptr<OstranaDelegate> delegate;
+    std::string nib;
+  };
+  Case cases[] = {{std::make_unique<PortaDelegate>(), "PortaPopoverViewController"},
+                  {std::make_unique<FinestraDelegate>(), "FinestraPopoverViewController"}};
+  for (Case& c : cases) {
+    kit::ViewController* popover = c.delegate->toolSettingsPopoverViewController();
+    ASSERT_NE(popover, nullptr) << c.nib;
+    EXPECT_EQ(popover->nibName(), c.nib);
+    EXPECT_EQ(c.delegate->toolSettingsPopoverViewController(), popover);
   }
 }
 

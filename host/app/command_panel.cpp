@@ -148,7 +148,8 @@ const CommandRegistration setCommand{{
     "set OUTLET TEXT",
     "Works the open panel's control of that outlet as a user does: a text field takes the text "
     "and ends editing; a pop-up chooses the item of that index or title; a checkbox takes on or "
-    "off (or click); a slider moves to the value. Each then sends its action.",
+    "off (or click); a button or radio button takes click; a segmented control the index or "
+    "label of a segment; a slider moves to the value. Each then sends its action.",
     setControl,
 }};
 

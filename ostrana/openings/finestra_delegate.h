@@ -5,10 +5,11 @@
 #include "foundation/with_panels.h"
 #include "ostrana/ostrana_delegate.h"
 #include "ostrana/panels/finestra_view_controller.h"
-#include "ostrana/popovers/pending_popover.h"
+#include "ostrana/popovers/finestra_popover.h"
 
 class FinestraDelegate
-    : public WithPanelAndPopover<FinestraViewController, PendingPopover, OstranaDelegate> {
+    : public WithPanelAndPopover<FinestraViewController, FinestraPopoverViewController,
+                                 OstranaDelegate> {
  public:
   FinestraDelegate();
   ~FinestraDelegate() override;

@@ -5,10 +5,10 @@
 #include "foundation/with_panels.h"
 #include "ostrana/ostrana_delegate.h"
 #include "ostrana/panels/porta_view_controller.h"
-#include "ostrana/popovers/pending_popover.h"
+#include "ostrana/popovers/porta_popover.h"
 
 class PortaDelegate
-    : public WithPanelAndPopover<PortaViewController, PendingPopover, OstranaDelegate> {
+    : public WithPanelAndPopover<PortaViewController, PortaPopoverViewController, OstranaDelegate> {
  public:
   PortaDelegate();
   ~PortaDelegate() override;

@@ -113,6 +113,21 @@ TEST_F(OstranaDelegateTest, TheOffsetToolsPopoverIsASecondInstanceOfItsPanel) {
   EXPECT_EQ(offset.delegate().toolSettingsPopoverViewController(), popover);
 }
 
+TEST_F(OstranaDelegateTest, DoorAndWindowMakeTheirPopoverOnFirstRequestAndKeepIt) {
+  struct Case {
+    std::unique_ptr<OstranaDelegate> delegate;
+    std::string nib;
+  };
+  Case cases[] = {{std::make_unique<PortaDelegate>(), "PortaPopoverViewController"},
+                  {std::make_unique<FinestraDelegate>(), "FinestraPopoverViewController"}};
+  for (Case& c : cases) {
+    kit::ViewController* popover = c.delegate->toolSettingsPopoverViewController();
+    ASSERT_NE(popover, nullptr) << c.nib;
+    EXPECT_EQ(popover->nibName(), c.nib);
+    EXPECT_EQ(c.delegate->toolSettingsPopoverViewController(), popover);
+  }
+}
+
 TEST_F(OstranaDelegateTest, TheTestDelegateDrawsARectangleOverItsFirstTwoPoints) {
   ToolRun run(std::make_unique<ToolDelegate>());
   run.driver().click(PDTPoint<double>(10, 20));

@@ -3,6 +3,8 @@
 // the field shows and takes.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #include <string>
 
 #include "host/kit/button.h"
@@ -88,7 +90,7 @@ TEST_F(OffsetPanelTest, ChoosingAPresetShowsItsDistanceAndTypingChangesThatSlotO
 
   ASSERT_TRUE(panel->distance->userType("45"));
   EXPECT_DOUBLE_EQ(GetDistanza(2), 45 * kPointsPerMm);
-  for (short slot : {0, 1, 3}) {
+  for (const short slot : std::initializer_list<short>{0, 1, 3}) {
     EXPECT_DOUBLE_EQ(GetDistanza(slot), (slot + 1) * 10 * kPointsPerMm) << slot;
   }
 }

@@ -1,0 +1,112 @@
+// The door and window options popovers through pdhost: the example session saves both previews,
+// save-view draws the preview as the screen shows it, and its misuse stops the script.
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/pdhost_runner.h"
+
+namespace pdtest {
+namespace {
+
+const std::string kOstrana = std::string(PD_BUNDLES_DIR) + "/Ostrana.bundle";
+
+// The pixels of a PNG file, 0xAARRGGBB; empty when it does not read.
+std::vector<std::uint32_t> pixelsOf(const std::filesystem::path& file) {
+  cairo_surface_t* surface = cairo_image_surface_create_from_png(file.c_str());
+  std::vector<std::uint32_t> pixels;
+  if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
+    cairo_surface_flush(surface);
+    const int width = cairo_image_surface_get_width(surface);
+    const int height = cairo_image_surface_get_height(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    for (int y = 0; y < height; ++y) {
+      const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+      pixels.insert(pixels.end(), row, row + width);
+    }
+  }
+  cairo_surface_destroy(surface);
+  return pixels;
+}
+
+long inkedPixels(const std::vector<std::uint32_t>& pixels) {
+  long inked = 0;
+  for (std::uint32_t pixel : pixels) {
+    inked += (pixel & 0xFFFFFF) != 0xFFFFFF ? 1 : 0;
+  }
+  return inked;
+}
+
+TEST(PopoverSessionTest, ExampleSavesADoorAndAWindowPreviewAndStoresTheBlocks) {
+  TempDir dir;
+  const PdhostRun run = runPdhost(dir, {"--bundle", kOstrana, "--out", dir.path().string(),
+                                        PD_SOURCE_DIR "/examples/popovers.session"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  for (const char* name : {"door-preview.png", "window-preview.png"}) {
+    EXPECT_GT(inkedPixels(pixelsOf(dir.path() / name)), 500) << name;
+  }
+  EXPECT_NE(run.out.find("ZTK-OT-DoorNbrLeaf int 2\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("ZTK-OT-WindowNbrLeaf int 3\n"), std::string::npos) << run.out;
+}
+
+TEST(PopoverSessionTest, WindowPreviewChangesWithTheLeafCount) {
+  TempDir dir;
+  const auto session = dir.write("leaves.session",
+                                 "drawing units mm scale 50\n"
+                                 "popover Window\n"
+                                 "set openingsNbr 1\n"
+                                 "save-view drawingArea one.png\n"
+                                 "set openingsNbr 4\n"
+                                 "save-view drawingArea four.png\n");
+  const PdhostRun run =
+      runPdhost(dir, {"--bundle", kOstrana, "--out", dir.path().string(), session.string()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::vector<std::uint32_t> one = pixelsOf(dir.path() / "one.png");
+  const std::vector<std::uint32_t> four = pixelsOf(dir.path() / "four.png");
+  EXPECT_GT(inkedPixels(one), 500);
+  ASSERT_EQ(one.size(), four.size());
+  EXPECT_NE(one, four);
+}
+
+TEST(PopoverSessionTest, APopoverShownBeforeAnyDrawingDrawsABlankPreview) {
+  TempDir dir;
+  const auto session = dir.write("nodrawing.session",
+                                 "popover Door\n"
+                                 "set typeLibro click\n"
+                                 "save-view drawingArea blank.png\n");
+  const PdhostRun run =
+      runPdhost(dir, {"--bundle", kOstrana, "--out", dir.path().string(), session.string()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::vector<std::uint32_t> pixels = pixelsOf(dir.path() / "blank.png");
+  EXPECT_FALSE(pixels.empty());
+  EXPECT_EQ(inkedPixels(pixels), 0);
+}
+
+TEST(PopoverSessionTest, SaveViewMisuseStopsTheScriptWithTheReason) {
+  struct Case {
+    const char* script;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"save-view drawingArea x.png\n", "no panel is open"},
+      {"drawing\npopover Door\nsave-view nothing x.png\n", "has no view \"nothing\""},
+      {"drawing\npopover Door\nsave-view drawingArea x.bmp\n", "cannot save a view as \".bmp\""},
+      {"drawing\npopover Door\nsave-view drawingArea\n", "save-view"},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    const auto session = dir.write("misuse.session", c.script);
+    const PdhostRun run =
+        runPdhost(dir, {"--bundle", kOstrana, "--out", dir.path().string(), session.string()});
+    EXPECT_NE(run.status, 0) << c.script;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << c.script << run.err;
+  }
+}
+
+}  // namespace
+}  // namespace pdtest

@@ -90,7 +90,7 @@ PDObjectList OpeningTool::createObjects(CPDDrawingTool* tool, PDDrawingPhase pha
     // step would only draw again what the commit builds.
     return commit(call);
   }
-  cursorUpdate(tool);
+  SetCursor(call.rules, call.n);
   const int n = call.n;
   if (n <= 1) {
     pickStep(call);
@@ -366,8 +366,10 @@ bool OpeningTool::isDone(CPDDrawingTool* tool) {
 }
 
 void OpeningTool::cursorUpdate(CPDDrawingTool* tool) {
-  const OpeningRules rules = kind_->Load();
-  const int n = static_cast<int>(tool->pts().size());
+  SetCursor(kind_->Load(), static_cast<int>(tool->pts().size()));
+}
+
+void OpeningTool::SetCursor(const OpeningRules& rules, int n) {
   if (n <= 2) {
     rules.fixed ? SetFissoCursor() : SetIntrattivoCursor();
   } else if (n < rules.sideStep()) {

@@ -84,6 +84,8 @@ class OpeningTool {
   void labelStep(Call& call);
   PDObjectList commit(Call& call);
 
+  // The cursor of the step at n points; none past the label step.
+  static void SetCursor(const OpeningRules& rules, int n);
   OpeningCorners corners() const;
   bool placeSecondJamb(Call& call, const PDTPoint<double>& mouse);
   void chooseSide(Call& call, const PDTPoint<double>& m);

@@ -280,6 +280,25 @@ TEST_F(OpeningToolTest, TheSideStepsMouseChoosesTheQuadrant) {
   EXPECT_EQ(flow().posizione(), 3);
 }
 
+TEST_F(OpeningToolTest, TheLabelStepsMouseChoosesTheLabelSide) {
+  SetTipoPorta(1);
+  SetTipoMezzeria(2);
+  start<PortaDelegate>();
+  for (const Pt& p : {kOnWall1, kOnWall2, kJamb1, kJamb2, kInside}) {
+    click(p);
+  }
+  ASSERT_TRUE(driver().running());
+  // The label goes to the face of the wall the mouse is on, across the wall's middle line.
+  driver().move(Pt(100, 600));
+  EXPECT_FALSE(flow().lato1());
+  driver().move(Pt(400, 600));
+  EXPECT_TRUE(flow().lato1());
+  driver().click(Pt(400, 600));
+  EXPECT_FALSE(driver().running());
+  EXPECT_EQ(groups(), 3);
+  EXPECT_FALSE(flow().lato1()) << "cleared by the commit";
+}
+
 // Fault: the second jamb was re-placed from an exchanged pair, putting the jambs on two walls.
 TEST_F(OpeningToolTest, ATypedWallDistanceWithASplayKeepsBothJambsOnOneWallLine) {
   SetTipoPorta(0);

@@ -12,6 +12,7 @@
 #include "host/kit/log.h"
 #include "host/kit/sound.h"
 #include "ostrana/cursor/tool_delegate.h"
+#include "ostrana/edit_handlers.h"
 #include "ostrana/offset/equidistanza_delegate.h"
 #include "ostrana/openings/finestra_delegate.h"
 #include "ostrana/openings/porta_delegate.h"
@@ -68,10 +69,10 @@ TEST_F(OstranaDelegateTest, ModalOptionsPlayTheNoObjectCueFromOstranasBundleAndA
   }
 }
 
-// Until their tools are built the three tools keep the host's other answers.
+// Until its tool is built the offset tool keeps the host's answers.
 TEST_F(OstranaDelegateTest, TheToolDelegatesKeepTheHostsDefaults) {
   for (const DelegateCase& c : kDelegates) {
-    if (std::string(c.className) == "ToolDelegate") {
+    if (std::string(c.className) != "EquidistanzaDelegate") {
       continue;
     }
     SCOPED_TRACE(c.className);
@@ -125,6 +126,20 @@ TEST_F(OstranaDelegateTest, DoorAndWindowMakeTheirPopoverOnFirstRequestAndKeepIt
     ASSERT_NE(popover, nullptr) << c.nib;
     EXPECT_EQ(popover->nibName(), c.nib);
     EXPECT_EQ(c.delegate->toolSettingsPopoverViewController(), popover);
+  }
+}
+
+// The door and window tools take no entry points and edit the distance in the numeric panel.
+TEST_F(OstranaDelegateTest, TheOpeningToolsOfferTheDistanceEditHandler) {
+  for (const DelegateCase& c : kDelegates) {
+    const std::string name = c.className;
+    if (name != "PortaDelegate" && name != "FinestraDelegate") {
+      continue;
+    }
+    SCOPED_TRACE(name);
+    std::unique_ptr<OstranaDelegate> delegate = c.make();
+    EXPECT_FALSE(delegate->allowSnappingToEntryPoints());
+    EXPECT_NE(std::dynamic_pointer_cast<DistEditHandler>(delegate->createEditHandler()), nullptr);
   }
 }
 

@@ -67,7 +67,9 @@ TEST_F(OstranaDelegateTest, ModalOptionsPlayTheNoObjectCueFromOstranasBundleAndA
 // Until their tools are built the three tools keep the host's answers.
 TEST_F(OstranaDelegateTest, TheToolDelegatesKeepTheHostsDefaults) {
   for (const DelegateCase& c : kDelegates) {
-    if (std::string(c.className) == "ToolDelegate") {
+    // The offset tool is built: its own tests cover its snapping, handler and panels.
+    if (std::string(c.className) == "ToolDelegate" ||
+        std::string(c.className) == "EquidistanzaDelegate") {
       continue;
     }
     SCOPED_TRACE(c.className);

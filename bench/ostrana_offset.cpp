@@ -114,7 +114,7 @@ void BM_Clipper(benchmark::State& state, const Input& input) {
 }
 
 // One tracking call of the offset tool in interactive mode, the polygon picked at its first
-// vertex and the mouse 5 outside along the first side's normal there: the pick, the polygon
+// vertex and the mouse outside it where the distance measures 5: the pick, the polygon
 // conversion, the distance, the offset with loops removed and the preview list, as the host
 // calls it on every mouse move.
 void BM_CreateObjects(benchmark::State& state, const Input& input) {
@@ -133,13 +133,11 @@ void BM_CreateObjects(benchmark::State& state, const Input& input) {
   const PDObject source = ClosedPolygon(input.make(static_cast<int>(state.range(0))));
   const Pt a = source.PolygonRef().GetPoint(0);
   const Pt b = source.PolygonRef().GetPoint(1);
-  const double length = a.Distance(b);
-  Pt normal((b.h - a.h) / length, -(b.v - a.v) / length);
-  const Pt middle((a.v + b.v) / 2, (a.h + b.h) / 2);
-  if (source.PolygonRef().Contains(Pt(middle.v + 0.01 * normal.v, middle.h + 0.01 * normal.h))) {
-    normal = Pt(-normal.v, -normal.h);
-  }
-  const Pt mouse(a.v + kDistance * normal.v, a.h + kDistance * normal.h);
+  // Straight out from the centre, as far as puts the first side's line 5 away: the polygons'
+  // sides near a star's tip run almost radially.
+  const Pt out(a.v / a.Length(), a.h / a.Length());
+  const double along = std::abs(out.v * (b.h - a.h) - out.h * (b.v - a.v)) / a.Distance(b);
+  const Pt mouse(a.v + out.v * kDistance / along, a.h + out.h * kDistance / along);
 
   EquidistanzaDelegate delegate;
   PDDB db;

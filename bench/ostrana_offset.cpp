@@ -9,10 +9,16 @@
 #include <vector>
 
 #include "bench/support/scratch_folder.h"
+#include "host/kit/bundle.h"
+#include "host/sdk/drawing.h"
+#include "host/sdk/drawing_tool.h"
 #include "host/sdk/host_defaults.h"
 #include "host/sdk/object.h"
+#include "host/sdk/tool_driver.h"
 #include "ostrana/offset/equidistanza.h"
+#include "ostrana/offset/equidistanza_delegate.h"
 #include "ostrana/settings.h"
+#include "ostrana/shared_distances.h"
 
 namespace {
 
@@ -107,6 +113,50 @@ void BM_Clipper(benchmark::State& state, const Input& input) {
   state.counters["points"] = double(points);
 }
 
+// One tracking call of the offset tool in interactive mode, the polygon picked at its first
+// vertex and the mouse outside it where the distance measures 5: the pick, the polygon
+// conversion, the distance, the offset with loops removed and the preview list, as the host
+// calls it on every mouse move.
+void BM_CreateObjects(benchmark::State& state, const Input& input) {
+  static pdbench::ScratchFolder folder;
+  // The cursors and cues come from the bundle; without it every call would log a missing image.
+  static kit::Bundle* bundle = kit::Bundle::load(PD_BUNDLES_DIR "/Ostrana.bundle");
+  if (bundle == nullptr) {
+    state.SkipWithError("Ostrana.bundle is not built");
+    return;
+  }
+  SetInterattiva(true);
+  SetSmussa(input.round);
+  SetDeleteIntersezioni(true);
+  SetConvertiInPoligoni(false);
+  ResetDistanze();
+  const PDObject source = ClosedPolygon(input.make(static_cast<int>(state.range(0))));
+  const Pt a = source.PolygonRef().GetPoint(0);
+  const Pt b = source.PolygonRef().GetPoint(1);
+  // Straight out from the centre, as far as puts the first side's line 5 away: the polygons'
+  // sides near a star's tip run almost radially.
+  const Pt out(a.v / a.Length(), a.h / a.Length());
+  const double along = std::abs(out.v * (b.h - a.h) - out.h * (b.v - a.v)) / a.Distance(b);
+  const Pt mouse(a.v + out.v * kDistance / along, a.h + out.h * kDistance / along);
+
+  EquidistanzaDelegate delegate;
+  PDDB db;
+  db.AddObject(source);
+  CPDDrawingTool tool(&delegate);
+  PDToolDriver driver(db, tool);
+  driver.click(a);
+  driver.move(mouse);
+  size_t points = 0;
+  for (auto _ : state) {
+    PDObjectList preview = delegate.createObjects(kPDPhaseTracking);
+    points = preview.size() == 2 ? preview[1].PolygonRef().size() : 0;
+    benchmark::DoNotOptimize(preview);
+  }
+  state.counters["points"] = double(points);
+  state.counters["distance"] = distanzaSingola;
+  driver.escape();
+}
+
 }  // namespace
 
 BENCHMARK_CAPTURE(BM_Equidistanza, star, kStar)
@@ -122,6 +172,14 @@ BENCHMARK_CAPTURE(BM_Equidistanza, noisy_circle, kNoisyCircle)
     ->Range(100, 10000)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Clipper, noisy_circle, kNoisyCircle)
+    ->RangeMultiplier(10)
+    ->Range(100, 10000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_CreateObjects, star, kStar)
+    ->RangeMultiplier(10)
+    ->Range(100, 10000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_CreateObjects, noisy_circle, kNoisyCircle)
     ->RangeMultiplier(10)
     ->Range(100, 10000)
     ->Unit(benchmark::kMicrosecond);

@@ -1,8 +1,161 @@
-// The delegate of the offset tool.
+// The delegate of the offset tool: the pick, the three sources of the distance, the taps, the
+// preview and the commit.
 #include "ostrana/offset/equidistanza_delegate.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "foundation/sound/sound_cues.h"
+#include "host/sdk/host_defaults.h"
+#include "host/sdk/object_poly.h"
+#include "ostrana/cursor/cursor_ot.h"
+#include "ostrana/edit_handlers.h"
+#include "ostrana/offset/equidistanza.h"
+#include "ostrana/settings.h"
+#include "ostrana/shared_distances.h"
+
+bool selectedObjOK = false;
+
+namespace {
+
+constexpr int kAcceptedKinds[] = {kLineObj, kRectObj,   kRect5Obj,  kRndRectObj,
+                                  kArc7Obj, kArcObj,    kOvalObj,   kRect10Obj,
+                                  kPolyObj, kPoly12Obj, kPoly18Obj, kPoly20Obj};
+
+// The preset cursors, by preset index; any other index shows the fixed cursor.
+void (*const kPresetCursors[])() = {&SetParallel1Cursor, &SetParallel2Cursor, &SetParallel3Cursor,
+                                    &SetParallel4Cursor};
+
+void SetModeCursor() {
+  if (GetInterattiva()) {
+    SetIntrattivoCursor();
+    return;
+  }
+  const short index = GetCurDistIndex();
+  if (index >= 0 && index < static_cast<short>(std::size(kPresetCursors))) {
+    kPresetCursors[index]();
+  } else {
+    SetFissoCursor();
+  }
+}
+
+// The accepted object under p, or an invalid spec.
+PDObjectSpec PickAccepted(PDDB* db, const PDTPoint<double>& p) {
+  PDObjectSpec picked;
+  if (!PickObject(db, p, picked) || !EquidistanzaAccepts(picked->ObjectType())) {
+    picked.Reset();
+  }
+  return picked;
+}
+
+// The picked object as a polygon, the distance and its offset toward `side`.
+struct Offset {
+  PDObject source;  // the picked object as a polygon
+  double distance;
+  PDObject outline;  // its offset polygon
+};
+
+// The typed and locked distance wins over the preset or the mouse; otherwise the computed one
+// becomes the distance the numeric field shows.
+Offset OffsetOf(PDDB* db, const PDObject& picked, const PDTPoint<double>& side) {
+  PDObject source = ObjectToPoly(picked, PDUserDefaults::PolyError());
+  double distance = distanzaSingola;
+  if (!distanzaSingolaSetted) {
+    distance = CalcolaDistanza(db, source, side);
+    distanzaSingola = distance;
+  }
+  PDObject outline = CreaEquidistanza(source, side, distance).CopyWithTrackingAttributes();
+  return {std::move(source), distance, std::move(outline)};
+}
+
+}  // namespace
+
+bool EquidistanzaAccepts(int kind) {
+  return std::find(std::begin(kAcceptedKinds), std::end(kAcceptedKinds), kind) !=
+         std::end(kAcceptedKinds);
+}
 
 EquidistanzaDelegate::EquidistanzaDelegate() : WithPanelAndPopover("EquidistanzaDelegate") {}
 
 EquidistanzaDelegate::~EquidistanzaDelegate() {
   logDestruction();
+}
+
+void EquidistanzaDelegate::handleFlagsChanged(unsigned long long flags) {
+  OstranaDelegate::handleFlagsChanged(flags);
+  shift.flagsChanged(flags);
+  option.flagsChanged(flags);
+}
+
+void EquidistanzaDelegate::applyTaps() {
+  if (shift.take()) {
+    SetInterattiva(!GetInterattiva());
+    PlaySwitchSound();
+  }
+  if (!GetInterattiva() && option.take()) {
+    const short index = GetCurDistIndex();
+    SetCurDistIndex(index < 3 ? static_cast<short>(index + 1) : 0);
+    PlaySwitchSound();
+  }
+}
+
+bool EquidistanzaDelegate::isDone() {
+  const size_t n = tool != nullptr ? tool->pts().size() : 0;
+  return (!selectedObjOK && n >= 1) || n >= 2;
+}
+
+void EquidistanzaDelegate::cursorUpdate() {
+  SetModeCursor();
+}
+
+bool EquidistanzaDelegate::allowSnappingToEntryPoints() {
+  return false;
+}
+
+std::shared_ptr<EditHandler> EquidistanzaDelegate::createEditHandler() {
+  return MakeDistanceEditHandler<SingleDistEditHandler>(this);
+}
+
+PDObjectList EquidistanzaDelegate::createObjects(PDDrawingPhase phase) {
+  applyTaps();
+  SetModeCursor();
+  PDDB* db = tool != nullptr ? tool->db() : nullptr;
+  if (db == nullptr) {
+    return {};
+  }
+  const size_t n = tool->pts().size();
+  const PDTPoint<double> p0 = tool->pointAtIndex(0);
+  PDObjectList list;
+  if (n == 0) {
+    distanzaSingolaSetted = false;
+    // The flag follows the object under the mouse, nothing included: a click on empty paper
+    // after hovering an object must still end the run at once.
+    const PDObjectSpec picked = PickAccepted(db, p0);
+    selectedObjOK = static_cast<bool>(picked);
+    if (picked) {
+      list.Append(nullptr, picked->CopyWithTrackingAttributes());
+    }
+    return list;
+  }
+  // The object is looked up under the first point on every call; nothing of it is kept.
+  const PDObjectSpec picked = PickAccepted(db, p0);
+  if (!picked) {
+    return {};
+  }
+  selectedObjOK = true;
+  const Offset offset = OffsetOf(db, *picked, tool->pointAtIndex(1));
+  if (phase != kPDPhaseCommit) {
+    list.Append(nullptr, picked->Copy());
+    if (offset.outline.PolygonRef().size() > 0) {
+      list.Append(nullptr, offset.outline);
+    }
+    return list;
+  }
+  PDObject result =
+      CreaOggettoEquidistanza(db, offset.source, offset.outline, picked, offset.distance);
+  PDObjectList added;
+  if (result.ObjectType() != kNoObj) {
+    added.Append(nullptr, result);
+  }
+  return added;
 }

@@ -69,20 +69,6 @@ TEST_F(OstranaDelegateTest, ModalOptionsPlayTheNoObjectCueFromOstranasBundleAndA
   }
 }
 
-// Until its tool is built the offset tool keeps the host's answers.
-TEST_F(OstranaDelegateTest, TheToolDelegatesKeepTheHostsDefaults) {
-  for (const DelegateCase& c : kDelegates) {
-    if (std::string(c.className) != "EquidistanzaDelegate") {
-      continue;
-    }
-    SCOPED_TRACE(c.className);
-    std::unique_ptr<OstranaDelegate> delegate = c.make();
-    CPDDrawingToolDelegate host;
-    EXPECT_EQ(delegate->allowSnappingToEntryPoints(), host.allowSnappingToEntryPoints());
-    EXPECT_EQ(delegate->createEditHandler(), nullptr);
-  }
-}
-
 TEST_F(OstranaDelegateTest, EachToolMakesItsSettingsPanelOnceForItsDrawingTool) {
   ToolRun door(std::make_unique<PortaDelegate>());
   ToolRun window(std::make_unique<FinestraDelegate>());

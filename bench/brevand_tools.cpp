@@ -13,6 +13,7 @@
 #include "host/kit/user_defaults.h"
 #include "host/sdk/drawing.h"
 #include "host/sdk/drawing_tool.h"
+#include "host/sdk/host_side/drawing_tool_events.h"
 
 namespace {
 
@@ -43,10 +44,10 @@ void BM_CreateObjectsTracking(benchmark::State& state) {
   Delegate delegate;
   CPDDrawingTool tool(&delegate);
   tool.setDB(&db);
-  tool.acquirePoint(PDTPoint<double>(411.5, 523.25));
+  PDDrawingToolEvents::acquirePoint(tool, PDTPoint<double>(411.5, 523.25));
   PDTPoint<double> mouse(440.0, 600.0);
   for (auto _ : state) {
-    tool.setMouse(mouse);
+    PDDrawingToolEvents::setMouse(tool, mouse);
     tool.clearConstructionLines();
     benchmark::DoNotOptimize(delegate.createObjects(kPDPhaseTracking));
     mouse.h += 0.25;

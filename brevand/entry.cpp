@@ -5,37 +5,46 @@
 
 #include "brevand/palette.h"
 #include "foundation/bundle_access.h"
+#include "foundation/entry_guard.h"
 #include "foundation/suite_identity.h"
 #include "host/kit/log.h"
 #include "host/sdk/external.h"
 
-PD_EXPORT long XTNLVersion() {
-  return 1;
+PD_EXPORT long XTNLVersion() noexcept {
+  return suite::GuardedEntry("XTNLVersion", 0L, [&] { return 1; });
 }
 
-PD_EXPORT const char* XTNLIdentifier() {
-  static const std::string xtnlIdentifier =
-      suite::SuiteIdentifier(suite::kBrevandGroup, suite::kPluginItem);
-  return xtnlIdentifier.c_str();
+PD_EXPORT const char* XTNLIdentifier() noexcept {
+  return suite::GuardedEntry("XTNLIdentifier", static_cast<const char*>(nullptr), [&] {
+    static const std::string xtnlIdentifier =
+        suite::SuiteIdentifier(suite::kBrevandGroup, suite::kPluginItem);
+    return xtnlIdentifier.c_str();
+  });
 }
 
-PD_EXPORT const char* XTNLVendorID() {
-  static const std::string vendorID =
-      suite::SuiteIdentifier(suite::kVendorGroup, suite::kPluginItem);
-  return vendorID.c_str();
+PD_EXPORT const char* XTNLVendorID() noexcept {
+  return suite::GuardedEntry("XTNLVendorID", static_cast<const char*>(nullptr), [&] {
+    static const std::string vendorID =
+        suite::SuiteIdentifier(suite::kVendorGroup, suite::kPluginItem);
+    return vendorID.c_str();
+  });
 }
 
-PD_EXPORT const char* XTNLVendorName() {
-  static const std::string vendorName(suite::kVendorName);
-  return vendorName.c_str();
+PD_EXPORT const char* XTNLVendorName() noexcept {
+  return suite::GuardedEntry("XTNLVendorName", static_cast<const char*>(nullptr), [&] {
+    static const std::string vendorName(suite::kVendorName);
+    return vendorName.c_str();
+  });
 }
 
-PD_EXPORT long XTNLInitializeParam(PDExternal* external) {
-  gExternal = external;
-  kit::log("Inizializzo Zentak Brevand");
-  kit::Bundle* bundle = external != nullptr ? external->bundle() : nullptr;
-  std::shared_ptr<PDToolPalette> palette = BuildBrevandPalette(bundle);
-  CreateToolPaletteWindow(BrevandLocalized(bundle, kBrevandPaletteTitleKey), 0,
-                          kBrevandPaletteTopLeft, palette);
-  return 0;
+PD_EXPORT long XTNLInitializeParam(PDExternal* external) noexcept {
+  return suite::GuardedEntry("XTNLInitializeParam", -1L, [&] {
+    gExternal = external;
+    kit::log("Inizializzo Zentak Brevand");
+    kit::Bundle* bundle = external != nullptr ? external->bundle() : nullptr;
+    std::shared_ptr<PDToolPalette> palette = BuildBrevandPalette(bundle);
+    CreateToolPaletteWindow(BrevandLocalized(bundle, kBrevandPaletteTitleKey), 0,
+                            kBrevandPaletteTopLeft, palette);
+    return 0;
+  });
 }

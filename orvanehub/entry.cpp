@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "foundation/bundle_access.h"
+#include "foundation/entry_guard.h"
 #include "foundation/suite_identity.h"
 #include "host/kit/bundle.h"
 #include "host/kit/log.h"
@@ -60,54 +61,68 @@ std::optional<std::int64_t> MajorVersion(const kit::Bundle* bundle, std::string&
 
 }  // namespace
 
-PD_EXPORT long XTNLVersion() {
-  kit::log("Zentak OrvaneHub XTNLVersion");
-  return 1;
+PD_EXPORT long XTNLVersion() noexcept {
+  return suite::GuardedEntry("XTNLVersion", 0L, [&] {
+    kit::log("Zentak OrvaneHub XTNLVersion");
+    return 1;
+  });
 }
 
-PD_EXPORT const char* XTNLIdentifier() {
-  kit::log("Zentak OrvaneHub XTNLIdentifier");
-  static const std::string xtnlIdentifier =
-      suite::SuiteIdentifier(suite::kHubGroup, suite::kPluginItem);
-  return xtnlIdentifier.c_str();
+PD_EXPORT const char* XTNLIdentifier() noexcept {
+  return suite::GuardedEntry("XTNLIdentifier", static_cast<const char*>(nullptr), [&] {
+    kit::log("Zentak OrvaneHub XTNLIdentifier");
+    static const std::string xtnlIdentifier =
+        suite::SuiteIdentifier(suite::kHubGroup, suite::kPluginItem);
+    return xtnlIdentifier.c_str();
+  });
 }
 
-PD_EXPORT const char* XTNLVendorID() {
-  kit::log("Zentak OrvaneHub XTNLVendorID");
-  static const std::string vendorID =
-      suite::SuiteIdentifier(suite::kVendorGroup, suite::kPluginItem);
-  return vendorID.c_str();
+PD_EXPORT const char* XTNLVendorID() noexcept {
+  return suite::GuardedEntry("XTNLVendorID", static_cast<const char*>(nullptr), [&] {
+    kit::log("Zentak OrvaneHub XTNLVendorID");
+    static const std::string vendorID =
+        suite::SuiteIdentifier(suite::kVendorGroup, suite::kPluginItem);
+    return vendorID.c_str();
+  });
 }
 
-PD_EXPORT const char* XTNLVendorName() {
-  static const std::string vendorName(suite::kVendorName);
-  return vendorName.c_str();
+PD_EXPORT const char* XTNLVendorName() noexcept {
+  return suite::GuardedEntry("XTNLVendorName", static_cast<const char*>(nullptr), [&] {
+    static const std::string vendorName(suite::kVendorName);
+    return vendorName.c_str();
+  });
 }
 
-PD_EXPORT const char* XTNLName() {
-  kit::log("Ritorno il nome dell'external");
-  return "Zentak OrvaneHub";
+PD_EXPORT const char* XTNLName() noexcept {
+  return suite::GuardedEntry("XTNLName", static_cast<const char*>(nullptr), [&] {
+    kit::log("Ritorno il nome dell'external");
+    return "Zentak OrvaneHub";
+  });
 }
 
-PD_EXPORT long XTNLInitializeParam(PDExternal* external) {
-  gExternal = external;
-  XTNLBundle();
-  if (CheckUpdatesMH == nullptr) {
-    BuildHubMenu();
-  }
-  return 0;
-}
-
-PD_EXPORT long XTNLDidFinishLaunchingNotification() {
-  std::string versionText;
-  const std::optional<std::int64_t> major = MajorVersion(XTNLBundle(), versionText);
-  if (!major) {
-    kit::log("Impossibile determinare la versione di Orvane");
+PD_EXPORT long XTNLInitializeParam(PDExternal* external) noexcept {
+  return suite::GuardedEntry("XTNLInitializeParam", -1L, [&] {
+    gExternal = external;
+    XTNLBundle();
+    if (CheckUpdatesMH == nullptr) {
+      BuildHubMenu();
+    }
     return 0;
-  }
-  const std::string number = std::to_string(*major);
-  kit::log("Orvane: versione " + versionText + ", major " + number);
-  kit::log("Orvane: versione principale = " + number);
-  OVAvviaControlloAggiornamentiAutomatico();
-  return 0;
+  });
+}
+
+PD_EXPORT long XTNLDidFinishLaunchingNotification() noexcept {
+  return suite::GuardedEntry("XTNLDidFinishLaunchingNotification", -1L, [&] {
+    std::string versionText;
+    const std::optional<std::int64_t> major = MajorVersion(XTNLBundle(), versionText);
+    if (!major) {
+      kit::log("Impossibile determinare la versione di Orvane");
+      return 0;
+    }
+    const std::string number = std::to_string(*major);
+    kit::log("Orvane: versione " + versionText + ", major " + number);
+    kit::log("Orvane: versione principale = " + number);
+    OVAvviaControlloAggiornamentiAutomatico();
+    return 0;
+  });
 }

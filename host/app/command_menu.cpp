@@ -2,6 +2,7 @@
 #include "host/app/command_registry.h"
 #include "host/app/session.h"
 #include "host/app/session_screen.h"
+#include "host/sdk/host_side/menu_control.h"
 #include "host/sdk/menu.h"
 
 namespace pdhost {

@@ -6,6 +6,7 @@
 #include "host/app/session.h"
 #include "host/kit/bundle.h"
 #include "host/render/listing.h"
+#include "host/sdk/host_side/palette_control.h"
 
 namespace pdhost {
 namespace {

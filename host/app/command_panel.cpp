@@ -13,6 +13,7 @@
 #include "host/kit/slider.h"
 #include "host/kit/text_field.h"
 #include "host/kit/view_controller.h"
+#include "host/sdk/host_side/palette_control.h"
 
 namespace pdhost {
 namespace {

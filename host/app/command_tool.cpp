@@ -6,6 +6,7 @@
 #include "host/app/script_values.h"
 #include "host/app/session.h"
 #include "host/kit/events.h"
+#include "host/sdk/host_side/palette_control.h"
 
 namespace pdhost {
 namespace {

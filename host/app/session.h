@@ -9,8 +9,8 @@
 #include "host/app/bundle_loader.h"
 #include "host/app/log_file.h"
 #include "host/sdk/drawing.h"
+#include "host/sdk/host_side/tool_driver.h"
 #include "host/sdk/palette.h"
-#include "host/sdk/tool_driver.h"
 
 namespace kit {
 class ViewController;

@@ -141,15 +141,19 @@ class CPDDrawingTool : public CPDDrawingToolBase {
   void addConstructionLine(const PDConstructionLine& line) { constructionLines_.push_back(line); }
   const std::vector<PDConstructionLine>& constructionLines() const { return constructionLines_; }
 
-  // host: the event driver's handles.
-  void setMouse(const PDTPoint<double>& point) { mouse_ = point; }
-  void acquirePoint(const PDTPoint<double>& point) { points_.push_back(point); }
+  // host: the event driver's handles (the mouse and acquiring points go through
+  // PDDrawingToolEvents, host_side/drawing_tool_events.h).
   void clearPoints() { points_.clear(); }
   void clearConstructionLines() { constructionLines_.clear(); }
   // Called by a delegate that is destroyed first; the tool then drives nothing.
   void detachDelegate() { delegate_ = nullptr; }
 
  private:
+  friend class PDDrawingToolEvents;
+
+  void setMouse(const PDTPoint<double>& point) { mouse_ = point; }
+  void acquirePoint(const PDTPoint<double>& point) { points_.push_back(point); }
+
   CPDDrawingToolDelegate* delegate_;
   std::vector<PDTPoint<double>> points_;
   PDTPoint<double> mouse_;

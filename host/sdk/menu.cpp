@@ -5,6 +5,7 @@
 #include <mutex>
 #include <utility>
 
+#include "host/sdk/host_side/menu_control.h"
 #include "host/sdk/uuid.h"
 
 namespace {

@@ -47,16 +47,3 @@ std::vector<PDMenuHandler*> PDMenuItems();
 
 // The first item with exactly this title, or nullptr.
 PDMenuHandler* PDFindMenuItem(std::string_view title);
-
-// What choosing an item by title did: whether it was found, enabled, and what Perform answered.
-struct PDMenuChoice {
-  bool found = false;
-  bool enabled = false;
-  bool performed = false;
-};
-
-// Chooses an item as a user would: asks Enabled, and calls Perform only when it is enabled.
-PDMenuChoice PDChooseMenuItem(std::string_view title, PDDB* db);
-
-// Empties the host's menu (a fresh host session); the handlers themselves are left alone.
-void PDClearMenu();

@@ -6,6 +6,7 @@
 
 #include "host/sdk/drawing.h"
 #include "host/sdk/host_defaults.h"
+#include "host/sdk/host_side/palette_control.h"
 #include "host/sdk/object.h"
 
 namespace {

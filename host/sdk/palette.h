@@ -91,26 +91,8 @@ class PDToolPalette {
   std::vector<std::vector<PDToolPaletteItemRef>> groups_;
 };
 
-// A palette window the host opened for a plug-in.
-struct PDToolPaletteWindow {
-  std::string title;
-  int kind = 0;
-  PDTPoint<double> topLeft;  // v from the top, h from the left of the screen
-  std::shared_ptr<PDToolPalette> palette;
-};
-
 // Opens a floating window showing the palette at topLeft and registers it with the host. The
-// host keeps the palette. Returns the window's number in PDToolPaletteWindows(), or -1 for a null
-// palette (nothing is registered).
+// host keeps the palette. Returns the window's number among the open palette windows, or -1 for a
+// null palette (nothing is registered).
 int CreateToolPaletteWindow(const std::string& title, int kind, const PDTPoint<double>& topLeft,
                             std::shared_ptr<PDToolPalette> palette);
-
-// The open palette windows, in the order they were opened.
-std::vector<PDToolPaletteWindow> PDToolPaletteWindows();
-
-// A tool of any open palette found by its identifier (any case) or, failing that, by its name;
-// the first match in window and palette order, or nullptr.
-PDToolPaletteItemRef PDFindPaletteTool(std::string_view nameOrID);
-
-// Closes every palette window and chooses no tool (a fresh host session).
-void PDClearToolPalettes();

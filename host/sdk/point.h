@@ -5,7 +5,9 @@
 #include <optional>
 #include <ostream>
 
-#include "host/kit/value.h"
+namespace kit {
+class Value;
+}
 
 // Angles are radians, clockwise on screen: since v grows downward this is the plain atan2 of
 // screen coordinates. Quarter and half turns come out exact (cos(pi/2) is 6e-17 in doubles,
@@ -38,26 +40,12 @@ struct PDTPoint {
   constexpr PDTPoint(T vertical, T horizontal) : v(vertical), h(horizontal) {}
 
   // The host's point dictionary {"v": real, "h": real}. Anything else, damaged settings
-  // included, reads as (0, 0); FromDictionary tells the two apart.
-  explicit PDTPoint(const kit::Value& value)
-      : PDTPoint(FromDictionary(value).value_or(PDTPoint())) {}
-  operator kit::Value() const {
-    return kit::Value(kit::Value::Dictionary{{"v", double(v)}, {"h", double(h)}});
-  }
+  // included, reads as (0, 0); FromDictionary tells the two apart. Defined out of line
+  // (geometry_value.cpp, for double) so that this header does not pull in kit/value.h.
+  explicit PDTPoint(const kit::Value& value);
+  operator kit::Value() const;
   // nullopt unless `value` is a dictionary whose "v" and "h" are finite numbers.
-  static std::optional<PDTPoint> FromDictionary(const kit::Value& value) {
-    const kit::Value* vv = value.find("v");
-    const kit::Value* hv = value.find("h");
-    if (vv == nullptr || hv == nullptr) {
-      return std::nullopt;
-    }
-    const std::optional<double> vn = vv->number();
-    const std::optional<double> hn = hv->number();
-    if (!vn || !hn || !std::isfinite(*vn) || !std::isfinite(*hn)) {
-      return std::nullopt;
-    }
-    return PDTPoint(T(*vn), T(*hn));
-  }
+  static std::optional<PDTPoint> FromDictionary(const kit::Value& value);
 
   // Horizontal first, unlike the constructor: this is the host's order.
   PDTPoint& Offset(T dh, T dv) {

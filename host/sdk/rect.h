@@ -6,8 +6,6 @@
 #include <optional>
 #include <ostream>
 
-#include "host/kit/value.h"
-
 #include "host/sdk/point.h"
 
 template <typename T>
@@ -28,28 +26,12 @@ struct PDTRect {
         right(std::max(a.h, b.h)) {}
 
   // The host's rectangle dictionary {"top", "left", "bottom", "right": reals}. Anything else
-  // reads as the empty rectangle at (0, 0); FromDictionary tells the two apart.
-  explicit PDTRect(const kit::Value& value) : PDTRect(FromDictionary(value).value_or(PDTRect())) {}
-  operator kit::Value() const {
-    return kit::Value(kit::Value::Dictionary{{"top", double(top)},
-                                             {"left", double(left)},
-                                             {"bottom", double(bottom)},
-                                             {"right", double(right)}});
-  }
+  // reads as the empty rectangle at (0, 0); FromDictionary tells the two apart. Defined out of line
+  // beside the point's (geometry_value.cpp).
+  explicit PDTRect(const kit::Value& value);
+  operator kit::Value() const;
   // nullopt unless `value` is a dictionary whose four keys are finite numbers.
-  static std::optional<PDTRect> FromDictionary(const kit::Value& value) {
-    double sides[4];
-    const char* keys[4] = {"top", "left", "bottom", "right"};
-    for (int i = 0; i < 4; ++i) {
-      const kit::Value* side = value.find(keys[i]);
-      const std::optional<double> n = side != nullptr ? side->number() : std::nullopt;
-      if (!n || !std::isfinite(*n)) {
-        return std::nullopt;
-      }
-      sides[i] = *n;
-    }
-    return PDTRect(T(sides[1]), T(sides[0]), T(sides[3]), T(sides[2]));
-  }
+  static std::optional<PDTRect> FromDictionary(const kit::Value& value);
 
   T Width() const { return right - left; }
   T Height() const { return bottom - top; }

@@ -16,6 +16,7 @@
 #include "host/kit/property_list.h"
 #include "host/sdk/external.h"
 #include "host/sdk/host_defaults.h"
+#include "host/sdk/host_side/palette_control.h"
 #include "tests/support/defaults_home.h"
 #include "tests/support/temp_dir.h"
 

@@ -21,6 +21,7 @@
 #include "brevand/tools/fixed_drag.h"
 #include "host/kit/log.h"
 #include "host/kit/sound.h"
+#include "host/sdk/host_side/drawing_tool_events.h"
 #include "tests/brevand/tool_run.h"
 
 namespace pdtest {
@@ -455,7 +456,7 @@ TEST_F(ToolFrameworkTest, WithoutADrawingEveryToolReturnsAnEmptyList) {
   for (auto& delegate : delegates) {
     EXPECT_TRUE(delegate->createObjects(kPDPhaseTracking).empty());  // not even wrapped
     CPDDrawingTool tool(delegate.get());
-    tool.acquirePoint(kP0);
+    PDDrawingToolEvents::acquirePoint(tool, kP0);
     for (PDDrawingPhase phase : {kPDPhaseStart, kPDPhaseTracking, kPDPhaseCommit}) {
       EXPECT_TRUE(delegate->createObjects(phase).empty());
     }

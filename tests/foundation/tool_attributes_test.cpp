@@ -8,6 +8,7 @@
 #include "host/kit/log.h"
 #include "host/sdk/external.h"
 #include "host/sdk/host_defaults.h"
+#include "host/sdk/host_side/palette_control.h"
 #include "host/sdk/palette.h"
 #include "tests/foundation/test_bundle.h"
 #include "tests/support/defaults_home.h"

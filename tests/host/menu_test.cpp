@@ -1,5 +1,6 @@
 // The host's menu: deterministic command ids, order of AddMenu, choosing by title.
 #include "host/sdk/menu.h"
+#include "host/sdk/host_side/menu_control.h"
 
 #include <gtest/gtest.h>
 

@@ -11,6 +11,7 @@
 #include "host/kit/user_defaults.h"
 #include "host/sdk/drawing.h"
 #include "host/sdk/host_defaults.h"
+#include "host/sdk/host_side/palette_control.h"
 #include "tests/support/temp_dir.h"
 
 namespace {

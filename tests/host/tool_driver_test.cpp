@@ -1,7 +1,7 @@
 // The host's driving of a tool: the call sequence for one-click and two-click tools, points and
 // mouse, the button and modifier state the tool reads, construction lines per event, the commit
 // into the drawing, and the numeric-entry handler's round trips.
-#include "host/sdk/tool_driver.h"
+#include "host/sdk/host_side/tool_driver.h"
 
 #include <gtest/gtest.h>
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "host/sdk/host_side/menu_control.h"
 #include "orvanehub/entry.h"
 #include "tests/orvanehub/hub_fixture.h"
 

@@ -11,7 +11,8 @@
 #include "foundation/bundle_access.h"
 #include "host/kit/validating_text_field.h"
 #include "host/sdk/external.h"
-#include "host/sdk/tool_driver.h"
+#include "host/sdk/host_side/drawing_tool_events.h"
+#include "host/sdk/host_side/tool_driver.h"
 #include "tests/ostrana/placement_fixture.h"
 #include "tests/support/geometry_expect.h"
 
@@ -81,7 +82,7 @@ class EditHandlersTest : public PlacementTest {
   void setPointCount(std::size_t n) {
     tool_.clearPoints();
     for (std::size_t i = 0; i < n; ++i) {
-      tool_.acquirePoint(Pt(0, double(i)));
+      PDDrawingToolEvents::acquirePoint(tool_, Pt(0, double(i)));
     }
   }
 

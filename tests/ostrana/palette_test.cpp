@@ -17,6 +17,7 @@
 #include "host/kit/log.h"
 #include "host/kit/property_list.h"
 #include "host/sdk/external.h"
+#include "host/sdk/host_side/palette_control.h"
 #include "ostrana/entry.h"
 #include "tests/support/built_bundle.h"
 #include "tests/support/defaults_home.h"

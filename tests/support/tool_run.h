@@ -12,7 +12,7 @@
 #include "host/kit/events.h"
 #include "host/sdk/drawing.h"
 #include "host/sdk/drawing_tool.h"
-#include "host/sdk/tool_driver.h"
+#include "host/sdk/host_side/tool_driver.h"
 #include "tests/support/built_bundle.h"
 #include "tests/support/defaults_home.h"
 

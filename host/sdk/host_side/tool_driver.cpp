@@ -1,5 +1,5 @@
 // The host's event driver of a drawing tool.
-#include "host/sdk/tool_driver.h"
+#include "host/sdk/host_side/tool_driver.h"
 
 #include <optional>
 
@@ -7,6 +7,7 @@
 #include "host/kit/unit_text.h"
 #include "host/kit/validating_text_field.h"
 #include "host/sdk/drawing.h"
+#include "host/sdk/host_side/drawing_tool_events.h"
 
 namespace {
 
@@ -169,7 +170,7 @@ void PDToolDriver::trackPt() {
 }
 
 void PDToolDriver::setMouse(const PDTPoint<double>& point) {
-  tool_.setMouse(handler_ ? handler_->ApplyEditFilter(point) : point);
+  PDDrawingToolEvents::setMouse(tool_, handler_ ? handler_->ApplyEditFilter(point) : point);
 }
 
 void PDToolDriver::startRun() {
@@ -190,7 +191,7 @@ void PDToolDriver::startRun() {
 }
 
 void PDToolDriver::acquire(const PDTPoint<double>& point) {
-  tool_.acquirePoint(point);
+  PDDrawingToolEvents::acquirePoint(tool_, point);
   if (const std::shared_ptr<EditHandler> handler = handler_) {
     // A typed value served the point just placed; the next one starts free.
     for (int i = 0; i < EditHandler::kFieldCount; ++i) {

@@ -1,0 +1,47 @@
+// What the plug-in headers may include: nothing of the host's own side, and the geometry headers
+// stay light.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> IncludesOf(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::vector<std::string> includes;
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("#include \"", 0) == 0) {
+      includes.push_back(line.substr(10, line.find('"', 10) - 10));
+    }
+  }
+  return includes;
+}
+
+// Pins a plug-in header reaching the host's driver, menu or palette controls.
+TEST(IncludeLayering, PluginHeadersIncludeNothingHostSide) {
+  const std::filesystem::path sdk = std::filesystem::path(PD_SOURCE_DIR) / "host" / "sdk";
+  for (const auto& entry : std::filesystem::directory_iterator(sdk)) {
+    if (entry.path().extension() != ".h") {
+      continue;
+    }
+    for (const std::string& include : IncludesOf(entry.path())) {
+      EXPECT_EQ(include.find("host_side/"), std::string::npos)
+          << entry.path().filename() << " includes " << include;
+    }
+  }
+}
+
+// Pins point.h or rect.h pulling kit/value.h into every file that uses a point.
+TEST(IncludeLayering, PointAndRectDoNotIncludeValue) {
+  const std::filesystem::path sdk = std::filesystem::path(PD_SOURCE_DIR) / "host" / "sdk";
+  for (const char* header : {"point.h", "rect.h"}) {
+    for (const std::string& include : IncludesOf(sdk / header)) {
+      EXPECT_NE(include, "host/kit/value.h") << header;
+    }
+  }
+}
+
+}  // namespace

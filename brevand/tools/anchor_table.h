@@ -16,12 +16,6 @@ constexpr const Row* AnchorRow(const std::array<Row, N>& table, std::int8_t code
   return index < N ? &table[index] : nullptr;
 }
 
-// A row that so far holds only the code's cursor: the anchors of the tools whose geometry is not
-// built yet. The geometry of a code joins its cursor in the same row when the tool is built.
-struct AnchorCursorRow {
-  CursorSetter cursor;
-};
-
 // The cursor of `code` in a table of rows with a `cursor` member, else `fallback`.
 template <class Row, std::size_t N>
 constexpr CursorSetter AnchorCursor(const std::array<Row, N>& table, std::int8_t code,

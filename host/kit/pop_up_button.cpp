@@ -1,9 +1,7 @@
 // Pop-up buttons: items and selection.
 #include "host/kit/pop_up_button.h"
 
-#include <algorithm>
-#include <charconv>
-#include <cmath>
+#include "host/kit/choice_list.h"
 
 namespace kit {
 
@@ -31,20 +29,19 @@ void PopUpButton::removeAllItems() {
 }
 
 std::string PopUpButton::itemTitleAtIndex(long index) const {
-  return index >= 0 && index < numberOfItems() ? items_[static_cast<size_t>(index)] : std::string{};
+  return ChoiceTitle(items_, index);
 }
 
 void PopUpButton::selectItemAtIndex(long index) {
-  selected_ = index >= 0 && index < numberOfItems() ? index : -1;
+  selected_ = ChoiceIndex(items_, index);
 }
 
 void PopUpButton::selectItemWithTitle(std::string_view title) {
-  auto it = std::find(items_.begin(), items_.end(), title);
-  selected_ = it == items_.end() ? -1 : static_cast<long>(it - items_.begin());
+  selected_ = ChoiceWithTitle(items_, title);
 }
 
 bool PopUpButton::userSelectItem(long index) {
-  if (!isEnabled() || index < 0 || index >= numberOfItems()) {
+  if (!isEnabled() || ChoiceIndex(items_, index) < 0) {
     return false;
   }
   selected_ = index;
@@ -53,18 +50,11 @@ bool PopUpButton::userSelectItem(long index) {
 }
 
 bool PopUpButton::userInput(std::string_view text) {
-  long index = -1;
-  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), index);
-  if (ec != std::errc() || ptr != text.data() + text.size()) {
-    auto it = std::find(items_.begin(), items_.end(), text);
-    index = it == items_.end() ? -1 : static_cast<long>(it - items_.begin());
-  }
-  return userSelectItem(index);
+  return userSelectItem(ChoiceFromText(items_, text));
 }
 
 void PopUpButton::setDoubleValue(double value) {
-  selectItemAtIndex(std::isfinite(value) && std::fabs(value) < 1e15 ? static_cast<long>(value)
-                                                                    : -1);
+  selected_ = ChoiceFromValue(items_, value);
 }
 
 }  // namespace kit

@@ -2,8 +2,8 @@
 #include "host/kit/segmented_control.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
+
+#include "host/kit/choice_list.h"
 
 namespace kit {
 
@@ -19,22 +19,21 @@ void SegmentedControl::setSegmentCount(long count) {
 }
 
 std::string SegmentedControl::labelForSegment(long segment) const {
-  return segment >= 0 && segment < segmentCount() ? labels_[static_cast<size_t>(segment)]
-                                                  : std::string{};
+  return ChoiceTitle(labels_, segment);
 }
 
 void SegmentedControl::setLabel(std::string label, long segment) {
-  if (segment >= 0 && segment < segmentCount()) {
+  if (ChoiceIndex(labels_, segment) >= 0) {
     labels_[static_cast<size_t>(segment)] = std::move(label);
   }
 }
 
 void SegmentedControl::setSelectedSegment(long segment) {
-  selected_ = segment >= 0 && segment < segmentCount() ? segment : -1;
+  selected_ = ChoiceIndex(labels_, segment);
 }
 
 bool SegmentedControl::userSelectSegment(long segment) {
-  if (!isEnabled() || segment < 0 || segment >= segmentCount()) {
+  if (!isEnabled() || ChoiceIndex(labels_, segment) < 0) {
     return false;
   }
   selected_ = segment;
@@ -43,18 +42,11 @@ bool SegmentedControl::userSelectSegment(long segment) {
 }
 
 bool SegmentedControl::userInput(std::string_view text) {
-  long segment = -1;
-  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), segment);
-  if (ec != std::errc() || ptr != text.data() + text.size()) {
-    auto it = std::find(labels_.begin(), labels_.end(), text);
-    segment = it == labels_.end() ? -1 : static_cast<long>(it - labels_.begin());
-  }
-  return userSelectSegment(segment);
+  return userSelectSegment(ChoiceFromText(labels_, text));
 }
 
 void SegmentedControl::setDoubleValue(double value) {
-  setSelectedSegment(std::isfinite(value) && std::fabs(value) < 1e15 ? static_cast<long>(value)
-                                                                     : -1);
+  selected_ = ChoiceFromValue(labels_, value);
 }
 
 }  // namespace kit

@@ -1,4 +1,4 @@
-// The hub's menu handlers: identifiers, titles from the bundle, and what each command does.
+// The hub's menu items: identifiers, titles from the bundle, and what choosing one does.
 #include "orvanehub/menu/menu_handlers.h"
 
 #include <string>
@@ -6,16 +6,8 @@
 #include "foundation/bundle_access.h"
 #include "foundation/suite_identity.h"
 #include "host/kit/bundle.h"
-#include "host/kit/workspace.h"
-#include "orvanehub/hub_settings.h"
-#include "orvanehub/update/update_check.h"
 
 namespace {
-
-// Item numbers of the hub's menu identifiers.
-constexpr std::uint64_t kCheckUpdatesItem = 500;
-constexpr std::uint64_t kDownloadPageItem = 300;
-constexpr std::uint64_t kManualPageItem = 400;
 
 std::uint64_t HubCommand(std::uint64_t item) {
   return UUIDStringToPDMenuCommand(suite::SuiteIdentifier(suite::kHubGroup, item));
@@ -28,65 +20,21 @@ std::string MenuTitle(std::string_view key) {
   return bundle != nullptr ? bundle->localizedString(key, "", "") : std::string(key);
 }
 
-void OpenPage(HubSetting page) {
-  kit::Workspace::shared().openURL(HubSettingValue(page, XTNLBundle()));
-}
-
 }  // namespace
 
-const std::uint64_t CheckUpdatesMenuHandler::command = HubCommand(kCheckUpdatesItem);
-// The spacers' item number is the one the suite's palettes use: 100000000000.
-const std::uint64_t SpacerHandler::command = HubCommand(suite::kPaletteItem);
-const std::uint64_t DownloadPageMenuHandler::command = HubCommand(kDownloadPageItem);
-const std::uint64_t ManualPageMenuHandler::command = HubCommand(kManualPageItem);
-
-CheckUpdatesMenuHandler::CheckUpdatesMenuHandler() : PDMenuHandler(MenuTitle(title), command) {
+HubMenuItem::HubMenuItem(const HubMenuRow& row)
+    : PDMenuHandler(MenuTitle(row.title), HubCommand(row.item)), row_(row) {
   AddMenu();
 }
 
-bool CheckUpdatesMenuHandler::Enabled(PDDB* /*db*/) {
-  return true;
+bool HubMenuItem::Enabled(PDDB* /*db*/) {
+  return row_.enabled;
 }
 
-bool CheckUpdatesMenuHandler::Perform(PDDB* /*db*/) {
-  OVControllaAggiornamenti();
-  return true;
-}
-
-SpacerHandler::SpacerHandler() : PDMenuHandler(MenuTitle(title), command) {
-  AddMenu();
-}
-
-bool SpacerHandler::Enabled(PDDB* /*db*/) {
-  return false;
-}
-
-bool SpacerHandler::Perform(PDDB* /*db*/) {
-  return false;
-}
-
-DownloadPageMenuHandler::DownloadPageMenuHandler() : PDMenuHandler(MenuTitle(title), command) {
-  AddMenu();
-}
-
-bool DownloadPageMenuHandler::Enabled(PDDB* /*db*/) {
-  return true;
-}
-
-bool DownloadPageMenuHandler::Perform(PDDB* /*db*/) {
-  OpenPage(HubSetting::DownloadPage);
-  return true;
-}
-
-ManualPageMenuHandler::ManualPageMenuHandler() : PDMenuHandler(MenuTitle(title), command) {
-  AddMenu();
-}
-
-bool ManualPageMenuHandler::Enabled(PDDB* /*db*/) {
-  return true;
-}
-
-bool ManualPageMenuHandler::Perform(PDDB* /*db*/) {
-  OpenPage(HubSetting::Documentation);
+bool HubMenuItem::Perform(PDDB* /*db*/) {
+  if (!row_.enabled || row_.action == nullptr) {
+    return false;
+  }
+  row_.action();
   return true;
 }

@@ -1,9 +1,9 @@
-// The hub's menu commands: one handler class per command, each with its title (also its key in
-// the default string table) and its host command id, computed when the bundle is loaded.
+// The hub's menu commands: one row per item (title, enabled, action) and the one handler class
+// that carries a row to the host.
 //
-// Constructing a handler looks its title up in the plug-in's bundle, registers it with the host
+// Constructing an item looks its title up in the plug-in's bundle, registers it with the host
 // and appends it to the host's menu, so construction order is menu order (see hub_menu.h).
-// Handlers are never destroyed: the host's menu holds them until it quits.
+// Items are never destroyed: the host's menu holds them until it quits.
 #pragma once
 
 #include <cstdint>
@@ -11,56 +11,26 @@
 
 #include "host/sdk/menu.h"
 
-// "Check updates": a manual update check.
-class CheckUpdatesMenuHandler final : public PDMenuHandler {
- public:
-  static constexpr std::string_view title = "Check updates";
-  static const std::uint64_t command;
+class HubMenuItem;
 
-  CheckUpdatesMenuHandler();
-  // host: when it shows the menu and before Perform. Always true.
-  bool Enabled(PDDB* db) override;
-  // host: when the user chooses the command. Queues a manual update check; true.
-  bool Perform(PDDB* db) override;
+// One item of the hub's menu. A disabled row is a spacer: it performs nothing.
+struct HubMenuRow {
+  std::string_view title;  // also its key in the default string table
+  std::uint64_t item;      // the item number of its host command id
+  bool enabled;
+  void (*action)();      // null for a spacer
+  HubMenuItem** global;  // where the built item is kept
 };
 
-// An empty, disabled item between commands; the two spacers share this class and its id.
-class SpacerHandler final : public PDMenuHandler {
+class HubMenuItem final : public PDMenuHandler {
  public:
-  static constexpr std::string_view title = "";
-  static const std::uint64_t command;
-
-  SpacerHandler();
-  // host: when it shows the menu. Always false.
+  explicit HubMenuItem(const HubMenuRow& row);
+  // host: when it shows the menu and before Perform. The row's enabled flag.
   bool Enabled(PDDB* db) override;
-  // host: never, being disabled. Does nothing; false.
+  // host: when the user chooses the command. Runs the row's action and answers true; a spacer
+  // does nothing and answers false.
   bool Perform(PDDB* db) override;
-};
 
-// "Open download webpage": the download page in the user's browser.
-class DownloadPageMenuHandler final : public PDMenuHandler {
- public:
-  static constexpr std::string_view title = "Open download webpage";
-  static const std::uint64_t command;
-
-  DownloadPageMenuHandler();
-  // host: when it shows the menu and before Perform. Always true.
-  bool Enabled(PDDB* db) override;
-  // host: when the user chooses the command. Asks the workspace to open the download page,
-  // ignoring whether it could; true.
-  bool Perform(PDDB* db) override;
-};
-
-// "Documentation": the online documentation in the user's browser.
-class ManualPageMenuHandler final : public PDMenuHandler {
- public:
-  static constexpr std::string_view title = "Documentation";
-  static const std::uint64_t command;
-
-  ManualPageMenuHandler();
-  // host: when it shows the menu and before Perform. Always true.
-  bool Enabled(PDDB* db) override;
-  // host: when the user chooses the command. Asks the workspace to open the documentation,
-  // ignoring whether it could; true.
-  bool Perform(PDDB* db) override;
+ private:
+  const HubMenuRow& row_;
 };

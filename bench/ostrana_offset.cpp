@@ -14,7 +14,7 @@
 #include "host/sdk/drawing_tool.h"
 #include "host/sdk/host_defaults.h"
 #include "host/sdk/object.h"
-#include "host/sdk/tool_driver.h"
+#include "host/sdk/host_side/tool_driver.h"
 #include "ostrana/offset/equidistanza.h"
 #include "ostrana/offset/equidistanza_delegate.h"
 #include "ostrana/settings.h"

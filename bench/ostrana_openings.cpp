@@ -10,7 +10,8 @@
 #include "host/kit/log.h"
 #include "host/sdk/drawing.h"
 #include "host/sdk/drawing_tool.h"
-#include "host/sdk/tool_driver.h"
+#include "host/sdk/host_side/drawing_tool_events.h"
+#include "host/sdk/host_side/tool_driver.h"
 #include "ostrana/openings/finestra_delegate.h"
 #include "ostrana/openings/porta_delegate.h"
 #include "ostrana/settings.h"
@@ -59,7 +60,7 @@ void SideStep(benchmark::State& state) {
   }
   Pt mouse(200, 300);
   for (auto _ : state) {
-    tool.setMouse(mouse);
+    PDDrawingToolEvents::setMouse(tool, mouse);
     tool.clearConstructionLines();
     benchmark::DoNotOptimize(delegate.createObjects(kPDPhaseTracking));
     mouse.h = mouse.h > 380 ? 300 : mouse.h + 0.25;

@@ -19,3 +19,22 @@ std::string SuiteIdentifier(std::string_view group, std::uint64_t item) {
 }
 
 }  // namespace suite
+
+namespace suite {
+
+const char* PluginIdentifierText(std::string_view group) {
+  static const std::string identifier = SuiteIdentifier(group, kPluginItem);
+  return identifier.c_str();
+}
+
+const char* VendorIDText() {
+  static const std::string vendorID = SuiteIdentifier(kVendorGroup, kPluginItem);
+  return vendorID.c_str();
+}
+
+const char* VendorNameText() {
+  static const std::string vendorName(kVendorName);
+  return vendorName.c_str();
+}
+
+}  // namespace suite

@@ -29,3 +29,14 @@ inline constexpr std::uint64_t kPaletteItem = 100000000000;
 std::string SuiteIdentifier(std::string_view group, std::uint64_t item);
 
 }  // namespace suite
+
+namespace suite {
+
+// The texts the identity entry functions hand the host, each built on its first use in a
+// function-local static and kept (in the plug-in's own copy) until the process ends. `group` is
+// the calling plug-in's one group code.
+const char* PluginIdentifierText(std::string_view group);
+const char* VendorIDText();
+const char* VendorNameText();
+
+}  // namespace suite

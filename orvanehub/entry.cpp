@@ -71,26 +71,20 @@ PD_EXPORT long XTNLVersion() noexcept {
 PD_EXPORT const char* XTNLIdentifier() noexcept {
   return suite::GuardedEntry("XTNLIdentifier", static_cast<const char*>(nullptr), [&] {
     kit::log("Zentak OrvaneHub XTNLIdentifier");
-    static const std::string xtnlIdentifier =
-        suite::SuiteIdentifier(suite::kHubGroup, suite::kPluginItem);
-    return xtnlIdentifier.c_str();
+    return suite::PluginIdentifierText(suite::kHubGroup);
   });
 }
 
 PD_EXPORT const char* XTNLVendorID() noexcept {
   return suite::GuardedEntry("XTNLVendorID", static_cast<const char*>(nullptr), [&] {
     kit::log("Zentak OrvaneHub XTNLVendorID");
-    static const std::string vendorID =
-        suite::SuiteIdentifier(suite::kVendorGroup, suite::kPluginItem);
-    return vendorID.c_str();
+    return suite::VendorIDText();
   });
 }
 
 PD_EXPORT const char* XTNLVendorName() noexcept {
-  return suite::GuardedEntry("XTNLVendorName", static_cast<const char*>(nullptr), [&] {
-    static const std::string vendorName(suite::kVendorName);
-    return vendorName.c_str();
-  });
+  return suite::GuardedEntry("XTNLVendorName", static_cast<const char*>(nullptr),
+                             [&] { return suite::VendorNameText(); });
 }
 
 PD_EXPORT const char* XTNLName() noexcept {

@@ -14,26 +14,18 @@ PD_EXPORT long XTNLVersion() noexcept {
 }
 
 PD_EXPORT const char* XTNLIdentifier() noexcept {
-  return suite::GuardedEntry("XTNLIdentifier", static_cast<const char*>(nullptr), [&] {
-    static const std::string xtnlIdentifier =
-        suite::SuiteIdentifier(suite::kOstranaGroup, suite::kPluginItem);
-    return xtnlIdentifier.c_str();
-  });
+  return suite::GuardedEntry("XTNLIdentifier", static_cast<const char*>(nullptr),
+                             [&] { return suite::PluginIdentifierText(suite::kOstranaGroup); });
 }
 
 PD_EXPORT const char* XTNLVendorID() noexcept {
-  return suite::GuardedEntry("XTNLVendorID", static_cast<const char*>(nullptr), [&] {
-    static const std::string vendorID =
-        suite::SuiteIdentifier(suite::kVendorGroup, suite::kPluginItem);
-    return vendorID.c_str();
-  });
+  return suite::GuardedEntry("XTNLVendorID", static_cast<const char*>(nullptr),
+                             [&] { return suite::VendorIDText(); });
 }
 
 PD_EXPORT const char* XTNLVendorName() noexcept {
-  return suite::GuardedEntry("XTNLVendorName", static_cast<const char*>(nullptr), [&] {
-    static const std::string vendorName(suite::kVendorName);
-    return vendorName.c_str();
-  });
+  return suite::GuardedEntry("XTNLVendorName", static_cast<const char*>(nullptr),
+                             [&] { return suite::VendorNameText(); });
 }
 
 PD_EXPORT long XTNLInitializeParam(PDExternal* external) noexcept {

@@ -67,12 +67,12 @@ bool DeviceAudioSink::playFile(const std::string& path) {
   if (frames <= 0 || info.channels <= 0 || info.channels > 255) {
     return true;
   }
-  pa_sample_spec spec{};
-  spec.format = PA_SAMPLE_S16NE;
-  spec.rate = static_cast<uint32_t>(info.samplerate);
-  spec.channels = static_cast<uint8_t>(info.channels);
+  pa_sample_spec format{};
+  format.format = PA_SAMPLE_S16NE;
+  format.rate = static_cast<uint32_t>(info.samplerate);
+  format.channels = static_cast<uint8_t>(info.channels);
   int error = 0;
-  pa_simple* device = pa_simple_new(nullptr, "pdhost", PA_STREAM_PLAYBACK, nullptr, "cue", &spec,
+  pa_simple* device = pa_simple_new(nullptr, "pdhost", PA_STREAM_PLAYBACK, nullptr, "cue", &format,
                                     nullptr, nullptr, &error);
   if (device == nullptr) {
     kit::log(std::string("pdhost: no sound device opened (") + pa_strerror(error) +

@@ -39,7 +39,7 @@ void SetModeCursor() {
   }
 }
 
-// The accepted object under p, or an invalid spec.
+// The accepted object under p, or an invalid handle.
 PDObjectSpec PickAccepted(PDDB* db, const PDTPoint<double>& p) {
   PDObjectSpec picked;
   if (!PickObject(db, p, picked) || !EquidistanzaAccepts(picked->ObjectType())) {

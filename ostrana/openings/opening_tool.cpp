@@ -23,17 +23,17 @@ bool Finite(const OpeningCorners& c) {
   return Finite(c.p1) && Finite(c.p2) && Finite(c.p3) && Finite(c.p4);
 }
 
-// A line under p, or false with `spec` reset.
-bool PickLine(PDDB* db, const Pt& p, PDObjectSpec& spec) {
-  if (PickObject(db, p, spec) && spec && spec->ObjectType() == kLineObj) {
+// A line under p, or false with `picked` reset.
+bool PickLine(PDDB* db, const Pt& p, PDObjectSpec& picked) {
+  if (PickObject(db, p, picked) && picked && picked->ObjectType() == kLineObj) {
     return true;
   }
-  spec.Reset();
+  picked.Reset();
   return false;
 }
 
-void AppendHighlight(PDObjectList& list, const PDObjectSpec& spec) {
-  list.Append(nullptr, spec->CopyWithTrackingAttributes());
+void AppendHighlight(PDObjectList& list, const PDObjectSpec& picked) {
+  list.Append(nullptr, picked->CopyWithTrackingAttributes());
 }
 
 bool SameObject(const PDObjectSpec& a, const PDObjectSpec& b) {

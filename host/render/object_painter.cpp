@@ -8,6 +8,7 @@
 
 #include "host/sdk/dimension.h"
 #include "host/sdk/shape_math.h"
+#include "host/sdk/tolerances.h"
 
 namespace render {
 namespace {
@@ -72,8 +73,8 @@ void ellipseArcPath(cairo_t* cr, const PDTRect<double>& r, double start, double 
   const double rh = r.Width() / 2;
   const double rv = r.Height() / 2;
   const PDTPoint<double> m = r.MidPt();
-  if (rh < 1e-9 || rv < 1e-9) {
-    const int segments = PDArcSegments(std::max(rh, rv), sweep, 0.05);
+  if (rh < kFlatEllipseRadius || rv < kFlatEllipseRadius) {
+    const int segments = PDArcSegments(std::max(rh, rv), sweep, kFlatEllipseFlatness);
     bool first = true;
     for (const PDTPoint<double>& p : PDArcPoints(r, 0.0, start, sweep, segments)) {
       first ? cairo_move_to(cr, p.h, p.v) : cairo_line_to(cr, p.h, p.v);

@@ -10,6 +10,7 @@
 #include "host/sdk/object.h"
 #include "host/sdk/object_list.h"
 #include "host/sdk/text.h"
+#include "host/sdk/tolerances.h"
 #include "host/sdk/units.h"
 
 // A drawing: its units and scale, zoom, canvas, objects and the current tool attributes. Used
@@ -114,9 +115,6 @@ class PDObjectSpec {
   std::uint64_t serial_ = 0;
   mutable PDObject empty_;
 };
-
-// How near, in screen points, the mouse must come to an object's outline to pick it.
-inline constexpr double kPickTolerance = 3.0;
 
 // Finds the topmost object of the drawing under p: within kPickTolerance / zoom of its outline,
 // inside it when it is filled, inside a text's box, or any child of a container so. Fills

@@ -4,20 +4,21 @@
 #include "host/sdk/line.h"
 #include "host/sdk/point.h"
 #include "host/sdk/rect.h"
+#include "host/sdk/tolerances.h"
 
 // True when the segments a1-a2 and b1-b2 cross or touch, with the crossing point in pt. Parallel
 // segments (overlapping ones too: they share no single point) give false; pt is then untouched.
 template <typename T>
 bool LineSegsIntersect(const PDTPoint<T>& a1, const PDTPoint<T>& a2, const PDTPoint<T>& b1,
                        const PDTPoint<T>& b2, PDTPoint<T>& pt) {
-  // Ends that meet must count even after rounding in the parameters.
-  constexpr double kEnds = 1e-12;
   double ta = 0;
   double tb = 0;
   if (!PDLineParameters(a1, a2, b1, b2, ta, tb)) {
     return false;
   }
-  if (ta < -kEnds || ta > 1 + kEnds || tb < -kEnds || tb > 1 + kEnds) {
+  // Ends that meet must count even after rounding in the parameters.
+  if (ta < -kSegmentEndSlack || ta > 1 + kSegmentEndSlack || tb < -kSegmentEndSlack ||
+      tb > 1 + kSegmentEndSlack) {
     return false;
   }
   pt = a1 + (a2 - a1) * T(ta);

@@ -5,14 +5,7 @@
 
 #include "host/kit/log.h"
 #include "host/kit/user_defaults.h"
-
-namespace {
-
-// A tenth of a point: finer than a printer resolves at any common scale, coarse enough that a
-// full circle stays a few hundred points at drawing sizes.
-constexpr double kPolyError = 0.1;
-
-}  // namespace
+#include "host/sdk/tolerances.h"
 
 std::string PDUserDefaults::ToolSettingsKey(const PDToolID& tool) {
   return "PDToolSettings " + tool.UUIDString();

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "host/sdk/point.h"
+#include "host/sdk/tolerances.h"
 
 template <typename T>
 struct PDTLine {
@@ -115,14 +116,13 @@ double PDCross(const PDTPoint<T>& a, const PDTPoint<T>& b, const PDTPoint<T>& p)
 template <typename T>
 bool PDLineParameters(const PDTPoint<T>& a1, const PDTPoint<T>& a2, const PDTPoint<T>& b1,
                       const PDTPoint<T>& b2, double& ta, double& tb) {
-  constexpr double kParallel = 1e-12;
   const double ah = a2.h - a1.h;
   const double av = a2.v - a1.v;
   const double bh = b2.h - b1.h;
   const double bv = b2.v - b1.v;
   const double det = ah * bv - av * bh;
   const double scale = std::hypot(ah, av) * std::hypot(bh, bv);
-  if (scale == 0 || std::abs(det) <= kParallel * scale || !std::isfinite(det)) {
+  if (scale == 0 || std::abs(det) <= kParallelLinesSine * scale || !std::isfinite(det)) {
     return false;
   }
   const double ch = b1.h - a1.h;

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "host/sdk/shape_math.h"
+#include "host/sdk/tolerances.h"
 
 namespace {
 

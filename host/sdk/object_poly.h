@@ -6,9 +6,6 @@
 
 #include "host/sdk/object.h"
 
-// The tolerance used where a caller gives none: a tenth of a point.
-inline constexpr double kDefaultFlatness = 0.1;
-
 // An object's outline in drawing coordinates, curves flattened within `tolerance`. A closed
 // outline repeats its first point at the end. Containers, and no object, have no outline.
 struct PDOutline {

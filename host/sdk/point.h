@@ -5,6 +5,8 @@
 #include <optional>
 #include <ostream>
 
+#include "host/sdk/tolerances.h"
+
 namespace kit {
 class Value;
 }
@@ -18,13 +20,12 @@ struct PDCosSin {
 };
 
 inline PDCosSin PDCosSinOf(double angle) {
-  constexpr double kResidue = 1e-15;
   double c = std::cos(angle);
   double s = std::sin(angle);
-  if (std::abs(c) < kResidue) {
+  if (std::abs(c) < kCosSinResidue) {
     c = 0.0;
     s = s > 0 ? 1.0 : -1.0;
-  } else if (std::abs(s) < kResidue) {
+  } else if (std::abs(s) < kCosSinResidue) {
     s = 0.0;
     c = c > 0 ? 1.0 : -1.0;
   }

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "host/sdk/tolerances.h"
+
 namespace {
 
 constexpr double kTwoPi = 2 * std::numbers::pi;
@@ -29,7 +31,7 @@ bool PDAngleInSweep(double angle, double start, double sweep) {
   if (t < 0) {
     t += kTwoPi;
   }
-  return t <= std::abs(sweep) + 1e-12;
+  return t <= std::abs(sweep) + kSweepEndSlack;
 }
 
 PDTRect<double> PDArcBounds(const PDTRect<double>& rect, double rotation, double start,

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "brevand/settings.h"
+#include "foundation/tolerances.h"
 #include "host/sdk/drawing.h"
 #include "host/sdk/tool_attr.h"
 
@@ -25,9 +26,6 @@ constexpr MarkerHead kSquare{{{{-1, -1}, {-1, 1}, {1, 1}, {1, -1}, {-1, -1}}}, k
 
 // The outline, the shaft, the two barbs and the canvas guide.
 constexpr std::size_t kMarkerParts = 5;
-
-// Within this distance two intersection points are one, and a point counts as on the canvas.
-constexpr double kGuideTolerance = 1e-6;
 
 // A fresh copy of `from` moved by (dh, dv), then turned by `angle` about `from`.
 PDTPoint<double> offsetTurned(const PDTPoint<double>& from, double dh, double dv, double angle) {

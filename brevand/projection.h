@@ -6,14 +6,13 @@
 // mouse move: no call touches the disk or allocates.
 #pragma once
 
+#include "foundation/tolerances.h"
 #include "host/sdk/geometry.h"
 
 class PDDB;
 
 // Length of the step from the plan base point that fixes the plan base line's direction, 100 mm.
 inline constexpr double kBaseLineStep = 283.46456692913387;
-// Below this difference in v the plan base line counts as horizontal.
-inline constexpr double kBaseLineTolerance = 1e-6;
 
 // The foot of p on the whole plan base line (not only the 100 mm step). On a horizontal base line
 // the foot keeps p.h exactly.

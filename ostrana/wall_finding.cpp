@@ -4,7 +4,7 @@
 bool PuntoEntroLinea(PDTLine<double> seg, PDTPoint<double>& pt) {
   const double toFirst = pt.Distance(seg.first);
   const double toSecond = pt.Distance(seg.second);
-  if (toFirst + toSecond <= 1.001 * seg.Length()) {
+  if (toFirst + toSecond <= kOnSegmentDetour * seg.Length()) {
     return true;
   }
   pt = toSecond > toFirst ? seg.first : seg.second;

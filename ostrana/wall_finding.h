@@ -1,10 +1,8 @@
 // Wall finding: where a wall's two face lines face each other, and points dropped across the wall.
 #pragma once
 
+#include "foundation/tolerances.h"
 #include "host/sdk/geometry.h"
-
-// The shortest facing stretch every caller accepts as a wall, in drawing units.
-inline constexpr double kMinFacingLength = 0.0001;
 
 // True when pt lies on the segment, within a detour of a thousandth of its length. Otherwise pt
 // moves to the nearer end (the second on an exact tie) and the result is false.

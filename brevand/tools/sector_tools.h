@@ -11,6 +11,7 @@
 #include "brevand/tools/box_shape.h"
 #include "brevand/tools/elevation_tool.h"
 #include "brevand/tools/with_panels.h"
+#include "foundation/tolerances.h"
 
 // One placement of a quarter arc: the pivot's place on the box, the start of the sweep (from
 // twelve o'clock, clockwise).
@@ -35,9 +36,6 @@ struct FixedSectorRow {
 
 // The sweep of every sector.
 inline constexpr double kSectorSweep = kArcQuarterTurn;
-
-// The dead band of the two-click tools' side test, per unit of distance between the clicks.
-inline constexpr double kSectorSideThreshold = 2.4240684055476797e-08;
 
 // The side test of tools 23 and 31. `along` is the signed distance from the first projected
 // click to the second along the elevation base line, `length` the distance between them: a

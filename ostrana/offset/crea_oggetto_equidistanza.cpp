@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/sound/sound_cues.h"
+#include "foundation/tolerances.h"
 #include "host/sdk/host_defaults.h"
 #include "host/sdk/object_poly.h"
 #include "host/sdk/shape_math.h"
@@ -135,7 +136,8 @@ double DistanceToOutline(const Point& p, const std::vector<Point>& outline) {
 bool ClosedOffsetInward(const Context& c) {
   const Point p = c.source.PolygonRef().GetPoint(0);
   // Smoothed joins sag inward by up to about four flattening tolerances.
-  const double slack = 4 * PDUserDefaults::PolyError() + 1e-9 * std::max(1.0, std::abs(c.distance));
+  const double slack =
+      4 * PDUserDefaults::PolyError() + kOffsetDistanceSlack * std::max(1.0, std::abs(c.distance));
   return !(c.offset.PolygonRef().Contains(p) &&
            DistanceToOutline(p, PointsOf(c.offset)) >= std::abs(c.distance) - slack);
 }

@@ -1,14 +1,8 @@
 // Near-duplicate removal along an offset outline.
 #include <vector>
 
+#include "foundation/tolerances.h"
 #include "ostrana/offset/equidistanza.h"
-
-namespace {
-
-// Points closer than this are one point: far below anything a drawing shows.
-constexpr double kSamePoint = 1e-7;
-
-}  // namespace
 
 void EliminaPuntiDoppi(PDObject& polygon) {
   std::vector<PDTPoint<double>>& points = polygon.PolygonRef()->Points();

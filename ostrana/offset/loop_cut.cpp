@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 
+#include "foundation/tolerances.h"
+
 namespace equidistanza {
 namespace {
 
@@ -42,7 +44,7 @@ struct Box {
 bool Apart(const Point& a, const Point& b, const Point& p, const Point& q) {
   const double cp = PDCross(a, b, p);
   const double cq = PDCross(a, b, q);
-  const double margin = 1e-9 * (std::abs(b.v - a.v) + std::abs(b.h - a.h)) *
+  const double margin = kApartMargin * (std::abs(b.v - a.v) + std::abs(b.h - a.h)) *
                         (std::abs(q.v - p.v) + std::abs(q.h - p.h));
   return (cp > margin && cq > margin) || (cp < -margin && cq < -margin);
 }
@@ -74,7 +76,7 @@ class SegmentIndex {
     }
     // LineSegsIntersect accepts crossings a hair past the ends; widening the query by far more
     // than that keeps the bounds test from ever refusing a crossing it would accept.
-    slack_ = 1e-9 * (1 + largest);
+    slack_ = kCrossingQuerySlack * (1 + largest);
   }
 
   // The highest k in [lo, hi] whose segment A->B crosses, with the crossing in `x`.

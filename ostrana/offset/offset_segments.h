@@ -4,16 +4,12 @@
 
 #include <vector>
 
+#include "foundation/tolerances.h"
 #include "host/sdk/geometry.h"
 
 namespace equidistanza {
 
 using Point = PDTPoint<double>;
-
-// Directions closer than this sine are taken as parallel: a mitre of two nearly parallel moved
-// segments lands wherever the rounding of their ends puts it (hundreds of units away for three
-// points collinear up to rounding), while skipping it moves the outline by d * 1e-9 at most.
-inline constexpr double kParallelSine = 1e-9;
 
 // The side of every segment, relative to its own direction: -1 for a quarter turn anticlockwise
 // on screen (s = -pi/2), +1 for a quarter turn clockwise (s = +pi/2).

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "foundation/sound/sound_cues.h"
+#include "foundation/tolerances.h"
 #include "host/sdk/geometry.h"
 #include "ostrana/cursor/cursor_ot.h"
 #include "ostrana/opening_placement.h"
@@ -76,7 +77,7 @@ PDObjectList OpeningTool::createObjects(CPDDrawingTool* tool, PDDrawingPhase pha
             db,
             db->EffectiveUnits(),
             0,
-            3.0 / db->Zoom(),
+            kWallLineHitTolerance / db->Zoom(),
             kind_->Load(),
             static_cast<int>(tool->pts().size()),
             {},

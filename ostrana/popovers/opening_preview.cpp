@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "foundation/object_bounds.h"
+#include "foundation/tolerances.h"
 #include "host/kit/graphics_context.h"
 #include "host/sdk/drawing.h"
 #include "host/sdk/graphics_environment.h"
@@ -113,7 +114,7 @@ void DrawOpeningPreview(const kit::View& view, const kit::Rect& dirty, PDDB* db,
   }
   const PDObject G = OpeningPreviewGroup(db, width, view.visibleRect(), build);
   const std::unique_ptr<PDGraphicsEnvironment> environment(
-      PDGraphicsEnvironment::Create(context, 1.0, true, 0.01));
+      PDGraphicsEnvironment::Create(context, 1.0, true, kPreviewFlatness));
   if (environment != nullptr && context->isDrawingToScreen()) {
     DrawItem(environment.get(), G, nullptr);
   }

@@ -98,7 +98,7 @@ PD_EXPORT long XTNLInitializeParam(PDExternal* external) noexcept {
   return suite::GuardedEntry("XTNLInitializeParam", -1L, [&] {
     gExternal = external;
     XTNLBundle();
-    if (CheckUpdatesMH == nullptr) {
+    if (!HubMenuShown()) {
       BuildHubMenu();
     }
     return 0;

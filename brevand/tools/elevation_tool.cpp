@@ -133,7 +133,7 @@ PDObjectList ElevationToolDelegate::createObjects(PDDrawingPhase phase) {
   if (!out.shapeIsFinite()) {
     out.dropShape();
   }
-  callEnds(phase);
+  callEnds(phase == kPDPhaseCommit && !out.objects().empty());
   if (phase == kPDPhaseCommit) {
     if (!out.shapeIsFinite()) {
       PlayErrorSound();

@@ -97,9 +97,9 @@ class ElevationToolDelegate : public DelegateBase {
   virtual CursorSetter runCursorOfCode(std::int8_t code) const { return cursorOfCode(code); }
 
   // The point tool's log lines: first thing in a call, and just before it returns (before the
-  // insert sound at phase 2).
+  // insert sound at phase 2). `inserting`: a commit that hands the host a shape to add.
   virtual void callStarts(PDDrawingPhase /*phase*/) {}
-  virtual void callEnds(PDDrawingPhase /*phase*/) {}
+  virtual void callEnds(bool /*inserting*/) {}
 
  private:
   void addGuides(const ToolFrame& frame) const;

@@ -1,10 +1,14 @@
 // The origins tool: Shift taps, the plan/elevation alternation, the drop and the commit.
 #include "brevand/tools/origini_delegate.h"
 
+#include <utility>
+
 #include "brevand/base_line_markers.h"
 #include "brevand/cursor/cursor_setters.h"
 #include "brevand/settings.h"
+#include "brevand/tools/finite_shape.h"
 #include "foundation/sound/sound_cues.h"
+#include "host/kit/log.h"
 #include "host/sdk/drawing.h"
 
 namespace {
@@ -73,12 +77,33 @@ PDObjectList OriginiDelegate::createObjects(PDDrawingPhase phase) {
     return list;
   }
   if (optionDown) {
-    list.Append(DrawPiantaBaseLine(db, zoom, true));
-    list.Append(DrawProspettoBaseLine(db, zoom, true));
-    PlayDropSound();
-    return list;
+    return drop(db, zoom);
   }
   return commit(p0, angle);
+}
+
+PDObjectList OriginiDelegate::drop(PDDB* db, double zoom) {
+  PDObjectList list;
+  bool leftOut = false;
+  for (PDObject marker :
+       {DrawPiantaBaseLine(db, zoom, true), DrawProspettoBaseLine(db, zoom, true)}) {
+    // A damaged stored base line would put a marker with coordinates that are not finite into
+    // the drawing: it stays out, and the other one still goes in.
+    if (IsFiniteShape(marker)) {
+      list.Append(std::move(marker));
+    } else {
+      leftOut = true;
+    }
+  }
+  if (leftOut) {
+    kit::log("Origini: a stored base line is not finite and was left out of the drop");
+  }
+  if (list.empty()) {
+    PlayErrorSound();
+  } else {
+    PlayDropSound();
+  }
+  return list;
 }
 
 PDObjectList OriginiDelegate::commit(const PDTPoint<double>& p0, double angle) {

@@ -27,6 +27,9 @@ class OriginiDelegate final : public WithPanels<OriginiViewController, DelegateB
   void handleFlagsChanged(unsigned long long flags) override;
 
  private:
+  // The stored base lines in their real form, for the host to add; a marker that is not finite
+  // is left out, with one log line for the drop.
+  static PDObjectList drop(PDDB* db, double zoom);
   // Stores the dragged base line and turns to the other one.
   static PDObjectList commit(const PDTPoint<double>& p0, double angle);
 

@@ -59,8 +59,9 @@ void PuntoDelegate::callStarts(PDDrawingPhase phase) {
   kit::log("pahse = " + std::to_string(static_cast<int>(phase)));
 }
 
-void PuntoDelegate::callEnds(PDDrawingPhase phase) {
-  kit::log(phase == kPDPhaseCommit ? kPuntoInseritoLog : "Punto NON Inserito");
+void PuntoDelegate::callEnds(bool inserting) {
+  // A commit whose point was refused (not finite) inserts nothing and must not say it did.
+  kit::log(inserting ? kPuntoInseritoLog : "Punto NON Inserito");
 }
 
 void PuntoDelegate::build(const ToolFrame& frame, PDObject& object, ToolOutput& out) {

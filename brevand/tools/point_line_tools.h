@@ -15,7 +15,7 @@ class PuntoDelegate final : public WithPanels<PuntoViewController, ElevationTool
  private:
   void build(const ToolFrame& frame, PDObject& object, ToolOutput& out) override;
   void callStarts(PDDrawingPhase phase) override;
-  void callEnds(PDDrawingPhase phase) override;
+  void callEnds(bool inserting) override;
 };
 
 // Tool 03: a line at one height between the projections of two clicks.

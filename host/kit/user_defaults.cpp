@@ -122,16 +122,28 @@ bool flushLocked(DefaultsDomain& d) {
   return true;
 }
 
-// Renames a damaged file out of the way so that the next save cannot overwrite it.
+// Renames a damaged file out of the way so that the next save cannot overwrite it. A link is
+// left where it is, so that the next save goes through it to a fresh file: the file it names is
+// what moves, once resolved to a regular file; one that cannot be is left alone.
 void moveAside(DefaultsDomain& d) {
   std::error_code error;
+  std::filesystem::path damaged = d.file;
+  if (std::filesystem::is_symlink(std::filesystem::symlink_status(d.file, error))) {
+    damaged = std::filesystem::canonical(d.file, error);
+    if (error || !std::filesystem::is_regular_file(std::filesystem::status(damaged, error))) {
+      d.writable = false;
+      log("Defaults domain " + d.name + ": damaged file " + d.file.string() +
+          " is a link to no regular file; starting empty and leaving it untouched");
+      return;
+    }
+  }
   for (int n = 1; n < 10000; ++n) {
-    std::filesystem::path aside = d.file;
+    std::filesystem::path aside = damaged;
     aside += ".damaged-" + std::to_string(n);
     if (std::filesystem::exists(aside, error)) {
       continue;
     }
-    std::filesystem::rename(d.file, aside, error);
+    std::filesystem::rename(damaged, aside, error);
     if (!error) {
       log("Defaults domain " + d.name + ": damaged file moved aside to " + aside.string() +
           "; starting empty");
@@ -140,7 +152,7 @@ void moveAside(DefaultsDomain& d) {
     break;
   }
   d.writable = false;
-  log("Defaults domain " + d.name + ": damaged file " + d.file.string() +
+  log("Defaults domain " + d.name + ": damaged file " + damaged.string() +
       " could not be moved aside; starting empty and leaving it untouched");
 }
 

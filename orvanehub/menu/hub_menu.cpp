@@ -1,7 +1,9 @@
 // The hub's menu: one row per item, in the order the host shows them.
 #include "orvanehub/menu/hub_menu.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "foundation/bundle_access.h"
 #include "foundation/suite_identity.h"
@@ -45,7 +47,15 @@ std::span<const HubMenuRow> HubMenuRows() {
 }
 
 void BuildHubMenu() {
+  // Items of an earlier build are no longer in the host's menu (it was emptied): they go.
   for (const HubMenuRow& row : kRows) {
+    delete *row.global;
     *row.global = new HubMenuItem(row);
   }
+}
+
+bool HubMenuShown() {
+  const std::vector<PDMenuHandler*> items = PDMenuItems();
+  return CheckUpdatesMH != nullptr &&
+         std::find(items.begin(), items.end(), CheckUpdatesMH) != items.end();
 }

@@ -3,7 +3,8 @@
 //
 // Constructing an item looks its title up in the plug-in's bundle, registers it with the host
 // and appends it to the host's menu, so construction order is menu order (see hub_menu.h).
-// Items are never destroyed: the host's menu holds them until it quits.
+// Items live while the host's menu holds them; a build after the host emptied its menu frees
+// them (see hub_menu.h).
 #pragma once
 
 #include <cstdint>

@@ -2,7 +2,11 @@
 // time, Shift held against the host's constraint, and the Option drop of the stored markers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <functional>
+#include <limits>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -11,6 +15,7 @@
 #include "brevand/settings.h"
 #include "brevand/tools/origini_delegate.h"
 #include "host/kit/clock.h"
+#include "host/kit/log.h"
 #include "host/kit/sound.h"
 #include "tests/brevand/tool_run.h"
 
@@ -184,6 +189,64 @@ TEST_F(OriginiToolTest, OptionDropsTheTwoStoredMarkersInRealFormAndStoresNothing
   EXPECT_EQ(GetProspettoBaseAngle(), 0.0);
   run_.driver().flagsChanged(0);
   EXPECT_EQ(nextSetsPlan(), plan);
+}
+
+// Pins: a damaged stored base line reached the drawing's add as a marker with coordinates that
+// are not finite; the tool itself must leave it out.
+TEST_F(OriginiToolTest, TheDropLeavesOutABaseLineThatIsNotFinite) {
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  const std::string kLeftOut =
+      "Origini: a stored base line is not finite and was left out of the drop";
+  const struct {
+    const char* what;
+    std::function<void()> damage;
+    std::vector<bool> planThenElevationDropped;
+    const char* sound;
+  } cases[] = {
+      // A stored point that is not finite reads back as the default; an angle reads as stored.
+      {"plan angle NaN", [&] { SetPiantaBaseAngle(kNaN); }, {false, true}, "Drop Sound"},
+      {"elevation angle infinite",
+       [&] { SetProspettoBaseAngle(kInf); },
+       {true, false},
+       "Drop Sound"},
+      {"both",
+       [&] {
+         SetPiantaBaseAngle(kNaN);
+         SetProspettoBaseAngle(-kInf);
+       },
+       {false, false},
+       "Error Sound"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const DefaultsHome freshSettings;
+    SetProspettoBasePt(PDTPoint<double>(400, 30));
+    c.damage();
+    run_.driver().flagsChanged(kit::kOptionKeyMask);
+    kit::LogCapture log;
+    kit::AudioCapture audio;
+    const auto before = static_cast<std::ptrdiff_t>(run_.driver().committed().size());
+    run_.driver().press(PDTPoint<double>(200, 200));
+    run_.driver().release(PDTPoint<double>(200, 200));
+    run_.driver().flagsChanged(0);
+    const std::vector<PDObject> added(run_.driver().committed().begin() + before,
+                                      run_.driver().committed().end());
+    const auto dropped =
+        std::count(c.planThenElevationDropped.begin(), c.planThenElevationDropped.end(), true);
+    ASSERT_EQ(added.size(), static_cast<std::size_t>(dropped));
+    for (const PDObject& marker : added) {
+      EXPECT_TRUE(PDObjectIsFinite(marker));
+    }
+    if (c.planThenElevationDropped == std::vector<bool>{false, true}) {
+      // The elevation marker's square sits at the elevation base point.
+      expectNear((*added[0].GroupList())[0].PolygonRef().GetPoint(0),
+                 PDTPoint<double>(400 - 4.251968503937007, 30 - 4.251968503937007), "square");
+    }
+    const std::vector<std::string> lines = log.lines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), kLeftOut), 1);
+    EXPECT_EQ(audio.names(), std::vector<std::string>{c.sound});
+  }
 }
 
 }  // namespace

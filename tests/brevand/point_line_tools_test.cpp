@@ -2,8 +2,10 @@
 // lines and with turned ones, and the point tool's log lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -201,6 +203,20 @@ TEST_F(PointLineToolsTest, ThePointToolLogsEveryCallAndItsInsertionAtTheEnd) {
                              kPuntoInseritoLog,
                              "PuntoDelegate::~PuntoDelegate()",
                          }));
+}
+
+// Pins: a point refused for a coordinate that is not finite was still logged as inserted.
+TEST_F(PointLineToolsTest, APointThatIsNotInsertedIsNotLoggedAsInserted) {
+  SetQuotaPunto(std::numeric_limits<double>::quiet_NaN());
+  kit::LogCapture log;
+  ToolRun run(std::make_unique<PuntoDelegate>());
+  run.drag(PDTPoint<double>(100, 100), PDTPoint<double>(120, 130));
+  EXPECT_TRUE(run.driver().committed().empty());
+  const std::vector<std::string> lines = log.lines();
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[lines.size() - 2], "pahse = 2");
+  EXPECT_EQ(lines.back(), "Punto NON Inserito");
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string(kPuntoInseritoLog)), 0);
 }
 
 }  // namespace

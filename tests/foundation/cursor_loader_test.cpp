@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "host/kit/log.h"
 #include "tests/foundation/test_bundle.h"
 
@@ -22,11 +24,17 @@ std::string tiffOfSide(int side) {
   return bytes + std::string("\0\0\0\0", 4);
 }
 
+// Each test's bundle gets an identifier of its own: bundles stay registered until the process
+// ends and the first to claim an identifier keeps it, so a shared one would name the folder of
+// an earlier test, long deleted, when the tests run in one process.
+std::string freshIdentifier() {
+  static int made = 0;
+  return "com.zentak.test.CursorLoader" + std::to_string(++made);
+}
+
 class CursorLoaderTest : public testing::Test {
  protected:
-  static constexpr const char* kIdentifier = "com.zentak.test.CursorLoader";
-
-  CursorLoaderTest() : bundle_(kIdentifier) {
+  CursorLoaderTest() : identifier_(freshIdentifier()), bundle_(identifier_) {
     bundle_.writeResource("Pick.pdf", kPdf);
     bundle_.writeResource("NotAnImage.pdf", "plain text");
     bundle_.writeResource("Hand.tiff", tiffOfSide(16));
@@ -39,6 +47,7 @@ class CursorLoaderTest : public testing::Test {
     return (std::filesystem::path(loaded_->resourcePath()) / file).string();
   }
 
+  const std::string identifier_;
   pdtest::TestBundle bundle_;
   kit::Bundle* loaded_ = nullptr;
 };
@@ -46,7 +55,7 @@ class CursorLoaderTest : public testing::Test {
 TEST_F(CursorLoaderTest, MakesACursorOfThePdfWithTheHotSpotGiven) {
   ASSERT_NE(loaded_, nullptr);
   kit::LogCapture log;
-  const auto cursor = NewCursor("Pick", kIdentifier, 3, 7);
+  const auto cursor = NewCursor("Pick", identifier_, 3, 7);
   ASSERT_NE(cursor, nullptr);
   EXPECT_EQ(cursor->image().path(), resource("Pick.pdf"));
   EXPECT_EQ(cursor->image().size().width, 16.0);
@@ -62,8 +71,8 @@ TEST_F(CursorLoaderTest, AnImageThatDoesNotLoadGivesNoCursorAndOneLineEachTime) 
     std::string identifier;
     std::string logged;
   } cases[] = {
-      {"Absent", kIdentifier, "Image did not load: " + resource("Absent.pdf")},
-      {"NotAnImage", kIdentifier, "Image did not load: " + resource("NotAnImage.pdf")},
+      {"Absent", identifier_, "Image did not load: " + resource("Absent.pdf")},
+      {"NotAnImage", identifier_, "Image did not load: " + resource("NotAnImage.pdf")},
       // No bundle has this identifier: there is no folder to name.
       {"Pick", "com.zentak.test.NoSuchBundle", "Image did not load: Pick.pdf"},
   };
@@ -78,18 +87,18 @@ TEST_F(CursorLoaderTest, AnImageThatDoesNotLoadGivesNoCursorAndOneLineEachTime) 
 TEST_F(CursorLoaderTest, TiffCursorsTakeTheDoubleResolutionFormWhenThereIsOne) {
   ASSERT_NE(loaded_, nullptr);
   kit::LogCapture log;
-  const auto hand = NewCursorTIFF("Hand", kIdentifier, 2, 3);
+  const auto hand = NewCursorTIFF("Hand", identifier_, 2, 3);
   ASSERT_NE(hand, nullptr);
   ASSERT_EQ(hand->image().representations().size(), 2u);
   EXPECT_EQ(hand->image().representations()[1].size.width, 32.0);
   EXPECT_EQ(hand->hotSpot().x, 2.0);
 
-  const auto plain = NewCursorTIFF("Plain", kIdentifier, 5, 10);
+  const auto plain = NewCursorTIFF("Plain", identifier_, 5, 10);
   ASSERT_NE(plain, nullptr);
   EXPECT_EQ(plain->image().representations().size(), 1u);
   EXPECT_TRUE(log.lines().empty()) << "a missing double-resolution file is not worth a line";
 
-  EXPECT_EQ(NewCursorTIFF("Absent", kIdentifier, 5, 10), nullptr);
+  EXPECT_EQ(NewCursorTIFF("Absent", identifier_, 5, 10), nullptr);
   EXPECT_EQ(log.lines(),
             std::vector<std::string>{"Image did not load: " + resource("Absent.tiff")});
 }

@@ -349,6 +349,62 @@ TEST(UserDefaultsFiles, ASettingsFileThatIsALinkStaysALink) {
             1);  // no temporary file left beside the target
 }
 
+// Pins a damaged settings file that is a link: the link itself was renamed aside, so the user's
+// link was lost and the damaged file it named stayed in place.
+TEST(UserDefaultsDamage, ADamagedFileBehindALinkIsMovedAsideAndTheLinkKept) {
+  pdtest::DefaultsHome home;
+  pdtest::TempDir elsewhere;
+  std::filesystem::create_directories(home.path());
+  const auto target = elsewhere.path() / "synced" / "orvane.plist";
+  std::filesystem::create_directories(target.parent_path());
+  std::ofstream(target) << "damaged through the link";
+  const auto link = home.domainFile(kSuite);
+  const auto pointsTo = std::filesystem::relative(target, home.path());
+  std::filesystem::create_symlink(pointsTo, link);
+
+  kit::LogCapture log;
+  UserDefaults defaults(kSuite);
+  EXPECT_TRUE(defaults.dictionaryRepresentation().empty());
+  ASSERT_EQ(log.lines().size(), 1u);
+  const auto aside = elsewhere.path() / "synced" / "orvane.plist.damaged-1";
+  EXPECT_NE(log.lines()[0].find(aside.string()), std::string::npos) << log.lines()[0];
+  EXPECT_EQ(pdtest::fileText(aside), "damaged through the link");
+  ASSERT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(std::filesystem::read_symlink(link), pointsTo);
+
+  defaults.setInteger(3, "fresh");
+  ASSERT_TRUE(defaults.synchronize());
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(kit::readPropertyListFile(target), Value(Value::Dictionary{{"fresh", Value(3)}}));
+  EXPECT_EQ(pdtest::fileText(aside), "damaged through the link");
+}
+
+// A link whose end is no regular file (here a folder) is left as it is, with one log line; the
+// domain lives in memory only.
+TEST(UserDefaultsDamage, ALinkToNoRegularFileIsLeftAlone) {
+  pdtest::DefaultsHome home;
+  pdtest::TempDir elsewhere;
+  std::filesystem::create_directories(home.path());
+  const auto folder = elsewhere.path() / "a folder";
+  std::filesystem::create_directories(folder);
+  const auto link = home.domainFile(kSuite);
+  std::filesystem::create_symlink(folder, link);
+
+  kit::LogCapture log;
+  UserDefaults defaults(kSuite);
+  EXPECT_TRUE(defaults.dictionaryRepresentation().empty());
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_NE(log.lines()[0].find("leaving it untouched"), std::string::npos) << log.lines()[0];
+  defaults.setInteger(3, "kept in memory");
+  EXPECT_TRUE(defaults.synchronize());
+  EXPECT_EQ(std::filesystem::read_symlink(link), folder);
+  EXPECT_TRUE(std::filesystem::is_directory(folder));
+  EXPECT_TRUE(std::filesystem::is_empty(folder));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(elsewhere.path()),
+                          std::filesystem::directory_iterator()),
+            1);  // nothing renamed beside it
+}
+
 TEST(UserDefaultsFolder, TheSeamThenTheEnvironmentChooseTheFolder) {
   struct Case {
     const char* name;

@@ -65,6 +65,22 @@ TEST_F(HubMenuTest, ASecondInitialisationAddsNoSecondMenu) {
   EXPECT_EQ(PDMenuItems().size(), 5u);
 }
 
+// Pins: once the host had emptied its menu, the kept items stopped a later initialisation from
+// adding the menu again, so the hub showed no menu at all.
+TEST_F(HubMenuTest, AfterTheHostEmptiedItsMenuTheNextInitialisationBuildsItAfresh) {
+  HubBundle bundle({});
+  initialise(bundle);
+  PDClearMenu();
+  HubBundle retitled({});
+  retitled.writeTable("Localizable", {{"Documentation", "Manuale"}});
+  initialise(retitled);
+  const std::vector<PDMenuHandler*> items = PDMenuItems();
+  ASSERT_EQ(items.size(), 5u);
+  EXPECT_EQ(items.front(), CheckUpdatesMH);
+  EXPECT_EQ(items.back()->Title(), "Manuale");
+  EXPECT_TRUE(PDChooseMenuItem("Manuale", nullptr).performed);
+}
+
 TEST_F(HubMenuTest, ASpacerDoesNothing) {
   HubBundle bundle({});
   initialise(bundle);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/orvanehub/hub_fixture.h"
+#include "tests/support/fresh_process.h"
 
 namespace hubtest {
 namespace {
@@ -258,38 +259,44 @@ class UpdateTimerTest : public UpdateCheckTest {
   kit::ManualTimeSource loopClock_;
 };
 
+// The timer is started once per process: in a process whose earlier tests started it, a start
+// here would change nothing.
 TEST_F(UpdateTimerTest, AFailedCheckIsRepeatedEveryHour) {
-  HubBundle bundle(VersionInfo("1.0.0"));
-  useBundle(bundle);
-  network_->answer(FakeNetwork::Http(404, ""));
-  OVAvviaControlloAggiornamentiAutomatico();
-  OVAvviaControlloAggiornamentiAutomatico();  // a second start changes nothing
-  settle();
-  EXPECT_EQ(network_->count(), 1u);
-  runFor(3599.0);
-  EXPECT_EQ(network_->count(), 1u);
-  runFor(1.0);
-  EXPECT_EQ(network_->count(), 2u);
-  runFor(2 * 3600.0);
-  EXPECT_EQ(network_->count(), 4u);
-  EXPECT_TRUE(alertTexts().empty());
-  EXPECT_FALSE(lastCheck().has_value());
+  pdtest::RunInFreshProcess([&] {
+    HubBundle bundle(VersionInfo("1.0.0"));
+    useBundle(bundle);
+    network_->answer(FakeNetwork::Http(404, ""));
+    OVAvviaControlloAggiornamentiAutomatico();
+    OVAvviaControlloAggiornamentiAutomatico();  // a second start changes nothing
+    settle();
+    EXPECT_EQ(network_->count(), 1u);
+    runFor(3599.0);
+    EXPECT_EQ(network_->count(), 1u);
+    runFor(1.0);
+    EXPECT_EQ(network_->count(), 2u);
+    runFor(2 * 3600.0);
+    EXPECT_EQ(network_->count(), 4u);
+    EXPECT_TRUE(alertTexts().empty());
+    EXPECT_FALSE(lastCheck().has_value());
+  });
 }
 
 TEST_F(UpdateTimerTest, AfterASuccessfulCheckTheHourlyChecksWaitAWeek) {
-  HubBundle bundle(VersionInfo("1.0.0"));
-  useBundle(bundle);
-  network_->serve("1.0.0");
-  OVAvviaControlloAggiornamentiAutomatico();
-  settle();
-  EXPECT_EQ(network_->count(), 1u);
-  runFor(3 * 3600.0);
-  EXPECT_EQ(network_->count(), 1u);
-  wallClock_.advance(604800.0);
-  runFor(3600.0);
-  EXPECT_EQ(network_->count(), 2u);
-  EXPECT_TRUE(alertTexts().empty());
-  EXPECT_EQ(lastCheck()->date(), kit::Date{kNow + 604800.0});
+  pdtest::RunInFreshProcess([&] {
+    HubBundle bundle(VersionInfo("1.0.0"));
+    useBundle(bundle);
+    network_->serve("1.0.0");
+    OVAvviaControlloAggiornamentiAutomatico();
+    settle();
+    EXPECT_EQ(network_->count(), 1u);
+    runFor(3 * 3600.0);
+    EXPECT_EQ(network_->count(), 1u);
+    wallClock_.advance(604800.0);
+    runFor(3600.0);
+    EXPECT_EQ(network_->count(), 2u);
+    EXPECT_TRUE(alertTexts().empty());
+    EXPECT_EQ(lastCheck()->date(), kit::Date{kNow + 604800.0});
+  });
 }
 
 }  // namespace

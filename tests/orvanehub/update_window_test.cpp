@@ -8,6 +8,7 @@
 
 #include "host/kit/button.h"
 #include "tests/orvanehub/hub_fixture.h"
+#include "tests/support/fresh_process.h"
 
 namespace hubtest {
 namespace {
@@ -83,23 +84,27 @@ TEST_F(UpdateWindowTest, TheDetailsComeFromTheTableFilledInOrder) {
   EXPECT_EQ(windowDetails(), std::vector<std::string>{"Nuova 2.0.0 (hai 1.0.0)"});
 }
 
+// Needs a process that has kept no window yet: one kept by an earlier test would be shown
+// whatever the nib.
 TEST_F(UpdateWindowTest, ANibThatGivesNoUsableWindowShowsTheFailureAndKeepsNothing) {
-  for (const char* nib :
-       {"Missing.nib", "Broken.nib", "NoWindow.nib", "NoDetails.nib", "WrongAction.nib"}) {
-    SCOPED_TRACE(nib);
-    alerts_.clear();
-    HubBundle faulty({}, kFixtures / nib);
-    useBundle(faulty);
-    MostraAggiornamento("1.0.0", "2.0.0");
-    settle();
-    EXPECT_EQ(alertTexts(), std::vector<std::string>{kWindowFailed});
-    EXPECT_TRUE(windows_.shown().empty());
-  }
-  // Nothing was kept, so a later newer version loads the window afresh.
-  HubBundle good({});
-  useBundle(good);
-  showUpdate();
-  EXPECT_EQ(alertTexts().size(), 1u);
+  pdtest::RunInFreshProcess([&] {
+    for (const char* nib :
+         {"Missing.nib", "Broken.nib", "NoWindow.nib", "NoDetails.nib", "WrongAction.nib"}) {
+      SCOPED_TRACE(nib);
+      alerts_.clear();
+      HubBundle faulty({}, kFixtures / nib);
+      useBundle(faulty);
+      MostraAggiornamento("1.0.0", "2.0.0");
+      settle();
+      EXPECT_EQ(alertTexts(), std::vector<std::string>{kWindowFailed});
+      EXPECT_TRUE(windows_.shown().empty());
+    }
+    // Nothing was kept, so a later newer version loads the window afresh.
+    HubBundle good({});
+    useBundle(good);
+    showUpdate();
+    EXPECT_EQ(alertTexts().size(), 1u);
+  });
 }
 
 TEST_F(UpdateWindowTest, DownloadOpensTheInstallerAndClosesTheWindow) {

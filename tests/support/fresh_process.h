@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -34,6 +35,23 @@ class FreshProcessTest : public testing::Test {
  protected:
   void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
 };
+
+// Runs a test's own steps (a callable, usually a lambda over the fixture) in a fresh copy of the
+// test program, for a test that needs what the process holds only before its first use (a
+// plug-in's kept timer, window or menu items) while others in the same program fill it. The
+// fixture is built afresh in the copy; every check inside counts, and a failed one fails the test.
+template <typename Steps>
+void RunInFreshProcess(Steps steps) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        steps();
+        // No teardown: the copy ends here, with the fixture and its workers still alive.
+        std::fflush(nullptr);
+        std::_Exit(testing::Test::HasFailure() ? 1 : 0);
+      },
+      testing::ExitedWithCode(0), "");
+}
 
 }  // namespace pdtest
 

@@ -206,7 +206,7 @@ TEST_F(ToolFrameworkTest, TheCommittedObjectsHoldNoMarkerAndTheInsertSoundPlaysO
 class NothingBuiltDelegate final : public ElevationToolDelegate {
  public:
   explicit NothingBuiltDelegate(ClickKind clicks)
-      : ElevationToolDelegate(MakeToolTraits("NothingBuiltDelegate", 3, clicks, kLineObj,
+      : ElevationToolDelegate(MakeToolTraits("NothingBuiltDelegate", clicks, kLineObj,
                                              GuideFrom::kP1, /*pointGuide=*/true,
                                              /*dragGuide=*/clicks == ClickKind::kOneClick)) {}
   ~NothingBuiltDelegate() override { logDestruction(); }

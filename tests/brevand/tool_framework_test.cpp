@@ -221,7 +221,7 @@ class NothingBuiltDelegate final : public ElevationToolDelegate {
   ~NothingBuiltDelegate() override { logDestruction(); }
 };
 
-// Regression: a tool whose geometry is not built commits nothing, and must not sound as if it had.
+// Regression: a tool that makes nothing commits nothing, and must not sound as if it had.
 TEST_F(ToolFrameworkTest, AToolThatMakesNothingCommitsNothingAndPlaysNoSound) {
   for (bool oneClick : {false, true}) {
     ToolRun run(std::make_unique<NothingBuiltDelegate>(oneClick ? ClickKind::kOneClick

@@ -16,6 +16,8 @@
 template <int Number, class Base = ElevationToolDelegate>
 class BrevandToolDelegate : public WithPanels<ToolPanelOf<Number>, Base> {
   using Panels = WithPanels<ToolPanelOf<Number>, Base>;
+  static_assert((Number == 1) != std::is_base_of_v<ElevationToolDelegate, Base>,
+                "tools 02 to 32 run the common steps; the origins tool runs its own");
 
  public:
   static constexpr int kNumber = Number;

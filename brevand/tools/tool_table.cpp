@@ -31,25 +31,34 @@ constexpr ToolTraits ownSteps(const char* className) {
   return traits;
 }
 
-// Two clicks: the reference guide from the second and the guide between the two. With an anchor
-// getter, the cursor of the stored code; without, the host's cursor 608.
-constexpr ToolTraits twoClicks(const char* className, int object, std::int8_t (*anchor)() = nullptr,
+// Two clicks: the reference guide from the second and the guide between the two, and the host's
+// cursor 608.
+constexpr ToolTraits twoClicks(const char* className, int object,
                                AppendForm append = AppendForm::kNoDrawing) {
-  return anchor != nullptr
-             ? MakeAnchoredToolTraits(className, kTwo, object, GuideFrom::kP1,
-                                      /*pointGuide=*/true, /*dragGuide=*/false, anchor, append)
-             : MakeToolTraits(className, kTwo, object, GuideFrom::kP1,
-                              /*pointGuide=*/true, /*dragGuide=*/false, append);
+  return MakeToolTraits(className, kTwo, object, GuideFrom::kP1, /*pointGuide=*/true,
+                        /*dragGuide=*/false, append);
 }
 
-// One click, the drag after it read as the fixed-size tools read it where `dragGuide` is set.
+// The same with the cursor of the code that `anchor` reads.
+constexpr ToolTraits anchoredTwoClicks(const char* className, int object, std::int8_t (*anchor)(),
+                                       AppendForm append = AppendForm::kNoDrawing) {
+  return MakeAnchoredToolTraits(className, kTwo, object, GuideFrom::kP1, /*pointGuide=*/true,
+                                /*dragGuide=*/false, anchor, append);
+}
+
+// One click, the drag after it read as the fixed-size tools read it where `dragGuide` is set; the
+// host's cursor 608.
 constexpr ToolTraits oneClick(const char* className, int object, GuideFrom guideFrom,
-                              bool pointGuide, bool dragGuide, std::int8_t (*anchor)() = nullptr,
-                              AppendForm append = AppendForm::kNoDrawing) {
-  return anchor != nullptr
-             ? MakeAnchoredToolTraits(className, kOne, object, guideFrom, pointGuide, dragGuide,
-                                      anchor, append)
-             : MakeToolTraits(className, kOne, object, guideFrom, pointGuide, dragGuide, append);
+                              bool pointGuide, bool dragGuide) {
+  return MakeToolTraits(className, kOne, object, guideFrom, pointGuide, dragGuide);
+}
+
+// The same with the cursor of the code that `anchor` reads.
+constexpr ToolTraits anchoredOneClick(const char* className, int object, GuideFrom guideFrom,
+                                      bool pointGuide, bool dragGuide, std::int8_t (*anchor)(),
+                                      AppendForm append = AppendForm::kNoDrawing) {
+  return MakeAnchoredToolTraits(className, kOne, object, guideFrom, pointGuide, dragGuide, anchor,
+                                append);
 }
 
 // The point tool alone leaves its point without the tool attributes.
@@ -78,97 +87,103 @@ constexpr std::array<BrevandTool, 32> kTools = {{
                                      twoClicks("LineaOrizzontaleDelegate", kLineObj)),
     row<4, LineaVerticaleDelegate>("B&V Vertical Line", 2, "Brevand - Linea Verticale",
                                    oneClick("LineaVerticaleDelegate", kLineObj, kP0, false, false)),
-    row<5, LineaInclinataDelegate>(
-        "B&V Slant Line", 2, "Brevand - Linea Inclinata",
-        twoClicks("LineaInclinataDelegate", kLineObj, nullptr, kOneArgument)),
+    row<5, LineaInclinataDelegate>("B&V Slant Line", 2, "Brevand - Linea Inclinata",
+                                   twoClicks("LineaInclinataDelegate", kLineObj, kOneArgument)),
     row<6, LineaInclinataAngoloDelegate>(
         "B&V Slope Line", 2, "Brevand - Linea Inclinata Angolo",
-        twoClicks("LineaInclinataAngoloDelegate", kLineObj, nullptr, kOneArgument)),
-    row<7, LineaParallOrizzontaleDelegate>("B&V Horizontal Parallel Line", 3,
-                                           "Brevand - Parallele Orizzontali",
-                                           twoClicks("LineaParallOrizzontaleDelegate", kLineObj,
-                                                     &GetAncoraggioLineaParallOrizzontale)),
+        twoClicks("LineaInclinataAngoloDelegate", kLineObj, kOneArgument)),
+    row<7, LineaParallOrizzontaleDelegate>(
+        "B&V Horizontal Parallel Line", 3, "Brevand - Parallele Orizzontali",
+        anchoredTwoClicks("LineaParallOrizzontaleDelegate", kLineObj,
+                          &GetAncoraggioLineaParallOrizzontale)),
     row<8, LineaParallVerticaleDelegate>(
         "B&V Vertical Parallel Line", 3, "Brevand - Parallele Verticali",
-        oneClick("LineaParallVerticaleDelegate", kLineObj, kP0, false, false,
-                 &GetAncoraggioLineaParallVerticale)),
-    row<9, LineaParallInclinataDelegate>(
-        "B&V Slant Parallel Line", 3, "Brevand - Parallele Inclinate",
-        twoClicks("LineaParallInclinataDelegate", kLineObj, &GetAncoraggioLineaParallInclinata)),
+        anchoredOneClick("LineaParallVerticaleDelegate", kLineObj, kP0, false, false,
+                         &GetAncoraggioLineaParallVerticale)),
+    row<9, LineaParallInclinataDelegate>("B&V Slant Parallel Line", 3,
+                                         "Brevand - Parallele Inclinate",
+                                         anchoredTwoClicks("LineaParallInclinataDelegate", kLineObj,
+                                                           &GetAncoraggioLineaParallInclinata)),
     row<10, LineaParallInclinataAngoloDelegate>(
         "B&V Slope Parallel Line", 3, "Brevand - Parallele Inclinate Angolo",
-        linesFirst(twoClicks("LineaParallInclinataAngoloDelegate", kLineObj,
-                             &GetAncoraggioLineaParallInclinataAngolo))),
+        linesFirst(anchoredTwoClicks("LineaParallInclinataAngoloDelegate", kLineObj,
+                                     &GetAncoraggioLineaParallInclinataAngolo))),
     row<11, RettangoloDelegate>("B&V Rectangle", 4, "Brevand - Rettangolo",
                                 twoClicks("RettangoloDelegate", kRectObj)),
     row<12, RettangoloFissoDelegate>(
         "B&V Fixed Rectangle", 4, "Brevand - Rettangolo Fisso",
-        oneClick("RettangoloFissoDelegate", kRectObj, kP0, false, true,
-                 &GetAncoraggioRettangoloFisso, AppendForm::kWithDrawing)),
+        anchoredOneClick("RettangoloFissoDelegate", kRectObj, kP0, false, true,
+                         &GetAncoraggioRettangoloFisso, AppendForm::kWithDrawing)),
     row<13, RettangoloArrotondatoDelegate>("B&V Round Rectangle", 4,
                                            "Brevand - Rettangolo Arrotondato",
                                            twoClicks("RettangoloArrotondatoDelegate", kRndRectObj)),
     row<14, RettangoloArrotondatoFissoDelegate>(
         "B&V Fixed Round Rectangle", 4, "Brevand - Rettangolo Arrotondato Fisso",
-        oneClick("RettangoloArrotondatoFissoDelegate", kRndRectObj, kP0, false, true,
-                 &GetAncoraggioRettangoloArrotondatoFisso)),
+        anchoredOneClick("RettangoloArrotondatoFissoDelegate", kRndRectObj, kP0, false, true,
+                         &GetAncoraggioRettangoloArrotondatoFisso)),
     row<15, PoligonoRegolareDelegate>(
         "B&V Regular Polygon", 4, "Brevand - Poligono Regolare",
-        twoClicks("PoligonoRegolareDelegate", kPolyObj, &GetAncoraggioPoligonoRegolare)),
+        anchoredTwoClicks("PoligonoRegolareDelegate", kPolyObj, &GetAncoraggioPoligonoRegolare)),
     row<16, PoligonoRegolareFissoDelegate>(
         "B&V Fixed Regular Polygon", 4, "Brevand - Poligono Regolare Fisso",
-        oneClick("PoligonoRegolareFissoDelegate", kPolyObj, kP1, true, true,
-                 &GetAncoraggioPoligonoRegolareFisso)),
+        anchoredOneClick("PoligonoRegolareFissoDelegate", kPolyObj, kP1, true, true,
+                         &GetAncoraggioPoligonoRegolareFisso)),
     row<17, CerchioXDiametroDelegate>(
         "B&V Circle by Diameter", 5, "Brevand - Cerchio per Diametro",
-        twoClicks("CerchioXDiametroDelegate", kOvalObj, &GetAncoraggioCerchioXDiametro)),
+        anchoredTwoClicks("CerchioXDiametroDelegate", kOvalObj, &GetAncoraggioCerchioXDiametro)),
     row<18, CerchioXRaggioDelegate>(
         "B&V Circle by Radius", 5, "Brevand - Cerchio per Raggio",
-        twoClicks("CerchioXRaggioDelegate", kOvalObj, &GetAncoraggioCerchioXRaggio)),
-    row<19, CerchioFissoDelegate>(
-        "B&V Fixed Circle", 5, "Brevand - Cerchio Fisso",
-        oneClick("CerchioFissoDelegate", kOvalObj, kP1, false, true, &GetAncoraggioCerchioFisso)),
-    row<20, ArcoCerchioXDiametroDelegate>(
-        "B&V Circle Arc by Diameter", 6, "Brevand - Arco Cerchio per Diametro",
-        twoClicks("ArcoCerchioXDiametroDelegate", kArcObj, &GetAncoraggioArcoCerchioXDiametro)),
+        anchoredTwoClicks("CerchioXRaggioDelegate", kOvalObj, &GetAncoraggioCerchioXRaggio)),
+    row<19, CerchioFissoDelegate>("B&V Fixed Circle", 5, "Brevand - Cerchio Fisso",
+                                  anchoredOneClick("CerchioFissoDelegate", kOvalObj, kP1, false,
+                                                   true, &GetAncoraggioCerchioFisso)),
+    row<20, ArcoCerchioXDiametroDelegate>("B&V Circle Arc by Diameter", 6,
+                                          "Brevand - Arco Cerchio per Diametro",
+                                          anchoredTwoClicks("ArcoCerchioXDiametroDelegate", kArcObj,
+                                                            &GetAncoraggioArcoCerchioXDiametro)),
     row<21, ArcoCerchioXRaggioDelegate>(
         "B&V Circle Arc by Radius", 6, "Brevand - Arco Cerchio per Raggio",
-        twoClicks("ArcoCerchioXRaggioDelegate", kArcObj, &GetAncoraggioArcoCerchioXRaggio)),
-    row<22, ArcoCerchioFissoDelegate>("B&V Fixed Circle Arc", 6, "Brevand - Arco Cerchio Fisso",
-                                      oneClick("ArcoCerchioFissoDelegate", kArcObj, kP1, false,
-                                               true, &GetAncoraggioArcoCerchioFisso)),
+        anchoredTwoClicks("ArcoCerchioXRaggioDelegate", kArcObj, &GetAncoraggioArcoCerchioXRaggio)),
+    row<22, ArcoCerchioFissoDelegate>(
+        "B&V Fixed Circle Arc", 6, "Brevand - Arco Cerchio Fisso",
+        anchoredOneClick("ArcoCerchioFissoDelegate", kArcObj, kP1, false, true,
+                         &GetAncoraggioArcoCerchioFisso)),
     row<23, SettoreCircolareDelegate>(
         "B&V Circular Sector", 6, "Brevand - Settore Circolare",
-        twoClicks("SettoreCircolareDelegate", kArcObj, &GetAncoraggioSettoreCircolare)),
+        anchoredTwoClicks("SettoreCircolareDelegate", kArcObj, &GetAncoraggioSettoreCircolare)),
     row<24, SettoreCircolareFissoDelegate>(
         "B&V Fixed Circular Sector", 6, "Brevand - Settore Circolare Fisso",
-        oneClick("SettoreCircolareFissoDelegate", kArcObj, kP1, false, true,
-                 &GetAncoraggioSettoreCircolareFisso)),
-    row<25, EllisseXDiametroDelegate>("B&V Ellips by Diameter", 7, "Brevand - Ellisse per Diametro",
-                                      twoClicks("EllisseXDiametroDelegate", kOvalObj,
-                                                &GetAncoraggioEllisseXDiametro, kOneArgument)),
-    row<26, EllisseXRaggioDelegate>(
-        "B&V Ellips by Radius", 7, "Brevand - Ellisse per Raggio",
-        twoClicks("EllisseXRaggioDelegate", kOvalObj, &GetAncoraggioEllisseXRaggio, kOneArgument)),
+        anchoredOneClick("SettoreCircolareFissoDelegate", kArcObj, kP1, false, true,
+                         &GetAncoraggioSettoreCircolareFisso)),
+    row<25, EllisseXDiametroDelegate>(
+        "B&V Ellips by Diameter", 7, "Brevand - Ellisse per Diametro",
+        anchoredTwoClicks("EllisseXDiametroDelegate", kOvalObj, &GetAncoraggioEllisseXDiametro,
+                          kOneArgument)),
+    row<26, EllisseXRaggioDelegate>("B&V Ellips by Radius", 7, "Brevand - Ellisse per Raggio",
+                                    anchoredTwoClicks("EllisseXRaggioDelegate", kOvalObj,
+                                                      &GetAncoraggioEllisseXRaggio, kOneArgument)),
     row<27, EllisseFissaDelegate>("B&V Fixed Ellips", 7, "Brevand - Ellisse Fissa",
-                                  oneClick("EllisseFissaDelegate", kOvalObj, kP1, false, true,
-                                           &GetAncoraggioEllisseFissa, kOneArgument)),
-    row<28, ArcoEllisseXDiametroDelegate>(
-        "B&V Ellips Arc by Diameter", 8, "Brevand - Arco Ellisse per Diametro",
-        twoClicks("ArcoEllisseXDiametroDelegate", kArcObj, &GetAncoraggioArcoEllisseXDiametro)),
+                                  anchoredOneClick("EllisseFissaDelegate", kOvalObj, kP1, false,
+                                                   true, &GetAncoraggioEllisseFissa, kOneArgument)),
+    row<28, ArcoEllisseXDiametroDelegate>("B&V Ellips Arc by Diameter", 8,
+                                          "Brevand - Arco Ellisse per Diametro",
+                                          anchoredTwoClicks("ArcoEllisseXDiametroDelegate", kArcObj,
+                                                            &GetAncoraggioArcoEllisseXDiametro)),
     row<29, ArcoEllisseXRaggioDelegate>(
         "B&V Ellips Arc by Radius", 8, "Brevand - Arco Ellisse per Raggio",
-        twoClicks("ArcoEllisseXRaggioDelegate", kArcObj, &GetAncoraggioArcoEllisseXRaggio)),
-    row<30, ArcoEllisseFissaDelegate>("B&V Fixed Ellips Arc", 8, "Brevand - Arco Ellisse Fissa",
-                                      oneClick("ArcoEllisseFissaDelegate", kArcObj, kP1, false,
-                                               true, &GetAncoraggioArcoEllisseFissa)),
+        anchoredTwoClicks("ArcoEllisseXRaggioDelegate", kArcObj, &GetAncoraggioArcoEllisseXRaggio)),
+    row<30, ArcoEllisseFissaDelegate>(
+        "B&V Fixed Ellips Arc", 8, "Brevand - Arco Ellisse Fissa",
+        anchoredOneClick("ArcoEllisseFissaDelegate", kArcObj, kP1, false, true,
+                         &GetAncoraggioArcoEllisseFissa)),
     row<31, SettoreEllisseDelegate>(
         "B&V Ellipical Sector", 8, "Brevand - Settore Ellisse",
-        twoClicks("SettoreEllisseDelegate", kArcObj, &GetAncoraggioSettoreEllisse)),
-    row<32, SettoreEllisseFissaDelegate>("B&V Fixed Ellipical Sector", 8,
-                                         "Brevand - Settore Ellisse Fissa",
-                                         oneClick("SettoreEllisseFissaDelegate", kArcObj, kP1,
-                                                  false, true, &GetAncoraggioSettoreEllisseFissa)),
+        anchoredTwoClicks("SettoreEllisseDelegate", kArcObj, &GetAncoraggioSettoreEllisse)),
+    row<32, SettoreEllisseFissaDelegate>(
+        "B&V Fixed Ellipical Sector", 8,
+        "Brevand - Settore Ellisse Fissa",
+        anchoredOneClick("SettoreEllisseFissaDelegate", kArcObj, kP1, false, true,
+                         &GetAncoraggioSettoreEllisseFissa)),
 }};
 
 // Tools 01 to 32 in palette order, each number once.

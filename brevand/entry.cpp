@@ -35,7 +35,7 @@ PD_EXPORT long XTNLInitializeParam(PDExternal* external) noexcept {
     kit::log("Inizializzo Zentak Brevand");
     kit::Bundle* bundle = external != nullptr ? external->bundle() : nullptr;
     std::shared_ptr<PDToolPalette> palette = BuildBrevandPalette(bundle);
-    CreateToolPaletteWindow(BrevandLocalized(bundle, kBrevandPaletteTitleKey), 0,
+    CreateToolPaletteWindow(PaletteLocalized(bundle, kBrevandPaletteTitleKey), 0,
                             kBrevandPaletteTopLeft, palette);
     return 0;
   });

@@ -2,51 +2,57 @@
 #include "brevand/panels/panel_classes.h"
 #include "brevand/settings.h"
 
+template <>
 const PanelTable& CerchioXDiametroViewController::panelTable() {
   static const PanelTable table{
-      "CerchioXDiametroViewController",
+      className(),
       {quotaField(GetQuotaCerchioXDiametro, SetQuotaCerchioXDiametro)},
       PanelAnchor{GetAncoraggioCerchioXDiametro, SetAncoraggioCerchioXDiametro}};
   return table;
 }
 
+template <>
 const PanelTable& CerchioXRaggioViewController::panelTable() {
   static const PanelTable table{
-      "CerchioXRaggioViewController",
+      className(),
       {quotaField(GetQuotaCerchioXRaggio, SetQuotaCerchioXRaggio)},
       PanelAnchor{GetAncoraggioCerchioXRaggio, SetAncoraggioCerchioXRaggio}};
   return table;
 }
 
+template <>
 const PanelTable& CerchioFissoViewController::panelTable() {
-  static const PanelTable table{"CerchioFissoViewController",
+  static const PanelTable table{className(),
                                 {quotaField(GetQuotaCerchioFisso, SetQuotaCerchioFisso),
                                  diameterField(GetDiametroCerchioFisso, SetDiametroCerchioFisso)},
                                 PanelAnchor{GetAncoraggioCerchioFisso, SetAncoraggioCerchioFisso}};
   return table;
 }
 
+template <>
 const PanelTable& EllisseXDiametroViewController::panelTable() {
   static const PanelTable table{
-      "EllisseXDiametroViewController",
+      className(),
       {quotaField(GetQuotaEllisseXDiametro, SetQuotaEllisseXDiametro),
        heightField(GetAltezzaEllisseXDiametro, SetAltezzaEllisseXDiametro)},
       PanelAnchor{GetAncoraggioEllisseXDiametro, SetAncoraggioEllisseXDiametro}};
   return table;
 }
 
+template <>
 const PanelTable& EllisseXRaggioViewController::panelTable() {
   static const PanelTable table{
-      "EllisseXRaggioViewController",
+      className(),
       {quotaField(GetQuotaEllisseXRaggio, SetQuotaEllisseXRaggio),
        heightField(GetAltezzaEllisseXRaggio, SetAltezzaEllisseXRaggio)},
       PanelAnchor{GetAncoraggioEllisseXRaggio, SetAncoraggioEllisseXRaggio}};
   return table;
 }
 
+template <>
 const PanelTable& EllisseFissaViewController::panelTable() {
   static const PanelTable table{
-      "EllisseFissaViewController",
+      className(),
       {quotaField(GetQuotaEllisseFissa, SetQuotaEllisseFissa),
        diameterOField(GetDiametroOEllisseFissa, SetDiametroOEllisseFissa),
        diameterVField(GetDiametroVEllisseFissa, SetDiametroVEllisseFissa)},

@@ -7,26 +7,29 @@ namespace {
 constexpr PanelGuide kGuideVisibili2{"guideVisibili", "btnLineVisibleChange2:"};
 }  // namespace
 
+template <>
 const PanelTable& PuntoViewController::panelTable() {
-  static const PanelTable table{"PuntoViewController",
+  static const PanelTable table{className(),
                                 {quotaField(GetQuotaPunto, SetQuotaPunto)},
                                 std::nullopt,
                                 {"guideVisibiliBtn", "btnLineVisibleChange:"}};
   return table;
 }
 
+template <>
 const PanelTable& LineaOrizzontaleViewController::panelTable() {
   static const PanelTable table{
-      "LineaOrizzontaleViewController",
+      className(),
       {quotaField(GetQuotaLineaOrizzontale, SetQuotaLineaOrizzontale, "zHeightChange2:")},
       std::nullopt,
       kGuideVisibili2};
   return table;
 }
 
+template <>
 const PanelTable& LineaVerticaleViewController::panelTable() {
   static const PanelTable table{
-      "LineaVerticaleViewController",
+      className(),
       {quotaField(GetQuotaLineaVerticale, SetQuotaLineaVerticale, "zHeightChange2:"),
        lengthField("lineLenght", GetLunghezzaLineaVerticale, SetLunghezzaLineaVerticale,
                    "lineLenghtChange:", "lengthDidEndEditing:")},
@@ -35,9 +38,10 @@ const PanelTable& LineaVerticaleViewController::panelTable() {
   return table;
 }
 
+template <>
 const PanelTable& LineaInclinataViewController::panelTable() {
   static const PanelTable table{
-      "LineaInclinataViewController",
+      className(),
       {lengthField("zHeight1", GetQuota1LineaInclinata, SetQuota1LineaInclinata,
                    "zHeightChange1:", "quota1DidEndEditing:"),
        lengthField("zHeight2", GetQuota2LineaInclinata, SetQuota2LineaInclinata,
@@ -46,9 +50,10 @@ const PanelTable& LineaInclinataViewController::panelTable() {
   return table;
 }
 
+template <>
 const PanelTable& LineaInclinataAngoloViewController::panelTable() {
   static const PanelTable table{
-      "LineaInclinataAngoloViewController",
+      className(),
       {quotaField(GetQuotaLineaInclinataAngolo, SetQuotaLineaInclinataAngolo),
        angleField(GetAngoloLineaInclinataAngolo, SetAngoloLineaInclinataAngolo),
        slopeField(GetAngoloLineaInclinataAngolo, SetAngoloLineaInclinataAngolo)},

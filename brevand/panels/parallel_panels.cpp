@@ -2,9 +2,10 @@
 #include "brevand/panels/panel_classes.h"
 #include "brevand/settings.h"
 
+template <>
 const PanelTable& LineaParallOrizzontaleViewController::panelTable() {
   static const PanelTable table{
-      "LineaParallOrizzontaleViewController",
+      className(),
       {quotaField(GetQuotaLineaParallOrizzontale, SetQuotaLineaParallOrizzontale),
        lengthField("distance", GetDistanzaLineaParallOrizzontale, SetDistanzaLineaParallOrizzontale,
                    "distanceChange:", "distanzaDidEndEditing:")},
@@ -14,9 +15,10 @@ const PanelTable& LineaParallOrizzontaleViewController::panelTable() {
 }
 
 // Tab runs quota, distance, length, though the length field is declared before the distance.
+template <>
 const PanelTable& LineaParallVerticaleViewController::panelTable() {
   static const PanelTable table{
-      "LineaParallVerticaleViewController",
+      className(),
       {quotaField(GetQuotaLineaParallVerticale, SetQuotaLineaParallVerticale, "zHeightChange2:"),
        lengthField("distanza", GetDistanzaLineaParallVerticale, SetDistanzaLineaParallVerticale,
                    "distanzaChange:", "distanzaDidEndEditing:"),
@@ -27,9 +29,10 @@ const PanelTable& LineaParallVerticaleViewController::panelTable() {
   return table;
 }
 
+template <>
 const PanelTable& LineaParallInclinataViewController::panelTable() {
   static const PanelTable table{
-      "LineaParallInclinataViewController",
+      className(),
       {lengthField("zHeight1", GetQuota1LineaParallInclinata, SetQuota1LineaParallInclinata,
                    "zHeight1Change:", "quota1DidEndEditing:"),
        lengthField("zHeight2", GetQuota2LineaParallInclinata, SetQuota2LineaParallInclinata,
@@ -41,9 +44,10 @@ const PanelTable& LineaParallInclinataViewController::panelTable() {
   return table;
 }
 
+template <>
 const PanelTable& LineaParallInclinataAngoloViewController::panelTable() {
   static const PanelTable table{
-      "LineaParallInclinataAngoloViewController",
+      className(),
       {quotaField(GetQuotaLineaParallInclinataAngolo, SetQuotaLineaParallInclinataAngolo),
        lengthField("distanza", GetDistanzaLineaParallInclinataAngolo,
                    SetDistanzaLineaParallInclinataAngolo, "distnce:", "distanzaDidEndEditing:"),

@@ -2,18 +2,20 @@
 #include "brevand/panels/panel_classes.h"
 #include "brevand/settings.h"
 
+template <>
 const PanelTable& PoligonoRegolareViewController::panelTable() {
   static const PanelTable table{
-      "PoligonoRegolareViewController",
+      className(),
       {quotaField(GetQuotaPoligonoRegolare, SetQuotaPoligonoRegolare),
        sidesField(GetNumLatiPoligonoRegolare, SetNumLatiPoligonoRegolare)},
       PanelAnchor{GetAncoraggioPoligonoRegolare, SetAncoraggioPoligonoRegolare}};
   return table;
 }
 
+template <>
 const PanelTable& PoligonoRegolareFissoViewController::panelTable() {
   static const PanelTable table{
-      "PoligonoRegolareFissoViewController",
+      className(),
       {quotaField(GetQuotaPoligonoRegolareFisso, SetQuotaPoligonoRegolareFisso),
        sidesField(GetNumLatiPoligonoRegolareFisso, SetNumLatiPoligonoRegolareFisso),
        sizeField(GetDimensionePoligonoRegolareFisso, SetDimensionePoligonoRegolareFisso)},

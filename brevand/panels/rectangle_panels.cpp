@@ -2,17 +2,19 @@
 #include "brevand/panels/panel_classes.h"
 #include "brevand/settings.h"
 
+template <>
 const PanelTable& RettangoloViewController::panelTable() {
-  static const PanelTable table{"RettangoloViewController",
+  static const PanelTable table{className(),
                                 {quotaField(GetQuotaRettangolo, SetQuotaRettangolo),
                                  heightField(GetAltezzaRettangolo, SetAltezzaRettangolo)},
                                 std::nullopt};
   return table;
 }
 
+template <>
 const PanelTable& RettangoloFissoViewController::panelTable() {
   static const PanelTable table{
-      "RettangoloFissoViewController",
+      className(),
       {quotaField(GetQuotaRettangoloFisso, SetQuotaRettangoloFisso),
        heightField(GetAltezzaRettangoloFisso, SetAltezzaRettangoloFisso),
        widthField(GetLarghezzaRettangoloFisso, SetLarghezzaRettangoloFisso)},
@@ -20,9 +22,10 @@ const PanelTable& RettangoloFissoViewController::panelTable() {
   return table;
 }
 
+template <>
 const PanelTable& RettangoloArrotondatoViewController::panelTable() {
   static const PanelTable table{
-      "RettangoloArrotondatoViewController",
+      className(),
       {quotaField(GetQuotaRettangoloArrotondato, SetQuotaRettangoloArrotondato),
        heightField(GetAltezzaRettangoloArrotondato, SetAltezzaRettangoloArrotondato),
        radiusField(GetRaggioRettangoloArrotondato, SetRaggioRettangoloArrotondato)},
@@ -30,9 +33,10 @@ const PanelTable& RettangoloArrotondatoViewController::panelTable() {
   return table;
 }
 
+template <>
 const PanelTable& RettangoloArrotondatoFissoViewController::panelTable() {
   static const PanelTable table{
-      "RettangoloArrotondatoFissoViewController",
+      className(),
       {quotaField(GetQuotaRettangoloArrotondatoFisso, SetQuotaRettangoloArrotondatoFisso),
        heightField(GetAltezzaRettangoloArrotondatoFisso, SetAltezzaRettangoloArrotondatoFisso),
        widthField(GetLarghezzaRettangoloArrotondatoFisso, SetLarghezzaRettangoloArrotondatoFisso),

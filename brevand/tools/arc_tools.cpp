@@ -1,4 +1,4 @@
-// The half-arc tools' traits and geometry: the box of the tool's sizing family, placed and started
+// The half-arc tools' geometry: the box of the tool's sizing family, placed and started
 // by the row of the anchor code, swept through half a turn and turned about its pivot.
 #include "brevand/tools/arc_tools.h"
 
@@ -7,25 +7,6 @@
 #include "brevand/settings.h"
 
 namespace {
-
-constexpr ToolTraits kArcoCerchioXDiametro = MakeAnchoredToolTraits(
-    "ArcoCerchioXDiametroDelegate", 20, ClickKind::kTwoClick, kArcObj, GuideFrom::kP1,
-    /*pointGuide=*/true, /*dragGuide=*/false, &GetAncoraggioArcoCerchioXDiametro);
-constexpr ToolTraits kArcoCerchioXRaggio = MakeAnchoredToolTraits(
-    "ArcoCerchioXRaggioDelegate", 21, ClickKind::kTwoClick, kArcObj, GuideFrom::kP1,
-    /*pointGuide=*/true, /*dragGuide=*/false, &GetAncoraggioArcoCerchioXRaggio);
-constexpr ToolTraits kArcoCerchioFisso = MakeAnchoredToolTraits(
-    "ArcoCerchioFissoDelegate", 22, ClickKind::kOneClick, kArcObj, GuideFrom::kP1,
-    /*pointGuide=*/false, /*dragGuide=*/true, &GetAncoraggioArcoCerchioFisso);
-constexpr ToolTraits kArcoEllisseXDiametro = MakeAnchoredToolTraits(
-    "ArcoEllisseXDiametroDelegate", 28, ClickKind::kTwoClick, kArcObj, GuideFrom::kP1,
-    /*pointGuide=*/true, /*dragGuide=*/false, &GetAncoraggioArcoEllisseXDiametro);
-constexpr ToolTraits kArcoEllisseXRaggio = MakeAnchoredToolTraits(
-    "ArcoEllisseXRaggioDelegate", 29, ClickKind::kTwoClick, kArcObj, GuideFrom::kP1,
-    /*pointGuide=*/true, /*dragGuide=*/false, &GetAncoraggioArcoEllisseXRaggio);
-constexpr ToolTraits kArcoEllisseFissa = MakeAnchoredToolTraits(
-    "ArcoEllisseFissaDelegate", 30, ClickKind::kOneClick, kArcObj, GuideFrom::kP1,
-    /*pointGuide=*/false, /*dragGuide=*/true, &GetAncoraggioArcoEllisseFissa);
 
 // The half arc of `box` by the row of the frame's code; a code outside the table gives both
 // corners on the pivot and a start at twelve o'clock.
@@ -40,36 +21,6 @@ void emitHalfArc(const std::array<ArcAnchorRow, N>& anchors, const ToolFrame& fr
 }
 
 }  // namespace
-
-ArcoCerchioXDiametroDelegate::ArcoCerchioXDiametroDelegate() : WithPanels(kArcoCerchioXDiametro) {}
-ArcoCerchioXDiametroDelegate::~ArcoCerchioXDiametroDelegate() {
-  logDestruction();
-}
-
-ArcoCerchioXRaggioDelegate::ArcoCerchioXRaggioDelegate() : WithPanels(kArcoCerchioXRaggio) {}
-ArcoCerchioXRaggioDelegate::~ArcoCerchioXRaggioDelegate() {
-  logDestruction();
-}
-
-ArcoCerchioFissoDelegate::ArcoCerchioFissoDelegate() : WithPanels(kArcoCerchioFisso) {}
-ArcoCerchioFissoDelegate::~ArcoCerchioFissoDelegate() {
-  logDestruction();
-}
-
-ArcoEllisseXDiametroDelegate::ArcoEllisseXDiametroDelegate() : WithPanels(kArcoEllisseXDiametro) {}
-ArcoEllisseXDiametroDelegate::~ArcoEllisseXDiametroDelegate() {
-  logDestruction();
-}
-
-ArcoEllisseXRaggioDelegate::ArcoEllisseXRaggioDelegate() : WithPanels(kArcoEllisseXRaggio) {}
-ArcoEllisseXRaggioDelegate::~ArcoEllisseXRaggioDelegate() {
-  logDestruction();
-}
-
-ArcoEllisseFissaDelegate::ArcoEllisseFissaDelegate() : WithPanels(kArcoEllisseFissa) {}
-ArcoEllisseFissaDelegate::~ArcoEllisseFissaDelegate() {
-  logDestruction();
-}
 
 void ArcoCerchioXDiametroDelegate::build(const ToolFrame& frame, PDObject& object,
                                          ToolOutput& out) {

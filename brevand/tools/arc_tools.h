@@ -7,10 +7,9 @@
 
 #include <array>
 
-#include "brevand/panels/panel_classes.h"
 #include "brevand/tools/box_shape.h"
+#include "brevand/tools/brevand_tool.h"
 #include "brevand/tools/elevation_tool.h"
-#include "brevand/tools/with_panels.h"
 
 // One anchor code of a half-arc tool: its cursor, the pivot's place on the box, and where the
 // sweep starts (from twelve o'clock, clockwise): three quarters of a turn sweeps the upper half,
@@ -46,66 +45,40 @@ inline constexpr std::array<ArcAnchorRow, 8> kFixedArcAnchors = {{
 
 // Tool 20: two clicks mark the ends of a diameter; the whole circle is W wide and Lp high.
 class ArcoCerchioXDiametroDelegate final
-    : public WithPanels<ArcoCerchioXDiametroViewController, AnchoredTool<kArcAnchors>> {
- public:
-  ArcoCerchioXDiametroDelegate();
-  ~ArcoCerchioXDiametroDelegate() override;
-
+    : public BrevandToolDelegate<20, AnchoredTool<kArcAnchors>> {
  private:
   void build(const ToolFrame& frame, PDObject& object, ToolOutput& out) override;
 };
 
 // Tool 21: the centre, then a point on the circle; the whole circle is 2W wide and 2Lp high.
-class ArcoCerchioXRaggioDelegate final
-    : public WithPanels<ArcoCerchioXRaggioViewController, AnchoredTool<kArcAnchors>> {
- public:
-  ArcoCerchioXRaggioDelegate();
-  ~ArcoCerchioXRaggioDelegate() override;
-
+class ArcoCerchioXRaggioDelegate final : public BrevandToolDelegate<21, AnchoredTool<kArcAnchors>> {
  private:
   void build(const ToolFrame& frame, PDObject& object, ToolOutput& out) override;
 };
 
 // Tool 22: a half circle of the typed diameter, its width shrunk by the drag factor c.
 class ArcoCerchioFissoDelegate final
-    : public WithPanels<ArcoCerchioFissoViewController, AnchoredTool<kFixedArcAnchors>> {
- public:
-  ArcoCerchioFissoDelegate();
-  ~ArcoCerchioFissoDelegate() override;
-
+    : public BrevandToolDelegate<22, AnchoredTool<kFixedArcAnchors>> {
  private:
   void build(const ToolFrame& frame, PDObject& object, ToolOutput& out) override;
 };
 
 // Tool 28: as 20, but the typed height in place of Lp.
 class ArcoEllisseXDiametroDelegate final
-    : public WithPanels<ArcoEllisseXDiametroViewController, AnchoredTool<kArcAnchors>> {
- public:
-  ArcoEllisseXDiametroDelegate();
-  ~ArcoEllisseXDiametroDelegate() override;
-
+    : public BrevandToolDelegate<28, AnchoredTool<kArcAnchors>> {
  private:
   void build(const ToolFrame& frame, PDObject& object, ToolOutput& out) override;
 };
 
 // Tool 29: as 21, but the typed height (not doubled) in place of 2Lp.
-class ArcoEllisseXRaggioDelegate final
-    : public WithPanels<ArcoEllisseXRaggioViewController, AnchoredTool<kArcAnchors>> {
- public:
-  ArcoEllisseXRaggioDelegate();
-  ~ArcoEllisseXRaggioDelegate() override;
-
+class ArcoEllisseXRaggioDelegate final : public BrevandToolDelegate<29, AnchoredTool<kArcAnchors>> {
  private:
   void build(const ToolFrame& frame, PDObject& object, ToolOutput& out) override;
 };
 
 // Tool 30: a half ellipse of the typed diameters, its width shrunk by the drag factor c.
 class ArcoEllisseFissaDelegate final
-    : public WithPanels<ArcoEllisseFissaViewController, AnchoredTool<kFixedArcAnchors>> {
- public:
-  ArcoEllisseFissaDelegate();
-  ~ArcoEllisseFissaDelegate() override;
-
+    : public BrevandToolDelegate<30, AnchoredTool<kFixedArcAnchors>> {
  private:
   void build(const ToolFrame& frame, PDObject& object, ToolOutput& out) override;
 };

@@ -1,4 +1,4 @@
-// Every Brevand tool delegate class, for the palette table that creates them.
+// Every Brevand tool delegate class, for the tool table that creates them.
 #pragma once
 
 #include "brevand/tools/arc_tools.h"

@@ -79,9 +79,8 @@ class ElevationToolDelegate : public DelegateBase {
   explicit ElevationToolDelegate(const ToolTraits& traits);
 
   // The tool's shape for this call, given `object` (of the tool's type, with the tool's
-  // attributes where it takes them): emits what the tool makes. A tool that emits nothing
-  // commits nothing and plays no sound; that is the default, for tools whose geometry is not
-  // built yet.
+  // attributes where it takes them): emits what the tool makes. A tool that emits nothing (the
+  // default) commits nothing and plays no sound.
   virtual void build(const ToolFrame& /*frame*/, PDObject& /*object*/, ToolOutput& /*out*/) {}
   // Tools that give `object` its shape before it takes the tool attributes (the polygon tools):
   // called just before the attributes, after the drag guide and the cursor; build() then emits

@@ -18,14 +18,8 @@ namespace {
 bool pianta = true;
 }  // namespace
 
-OriginiDelegate::OriginiDelegate() : WithPanels("OriginiDelegate") {}
-
-OriginiDelegate::~OriginiDelegate() {
-  logDestruction();
-}
-
 void OriginiDelegate::handleFlagsChanged(unsigned long long flags) {
-  WithPanels::handleFlagsChanged(flags);
+  BrevandToolDelegate::handleFlagsChanged(flags);
   shift.flagsChanged(flags);
 }
 

@@ -3,17 +3,13 @@
 // stored base lines into the drawing.
 #pragma once
 
-#include "brevand/panels/origini_panel.h"
+#include "brevand/tools/brevand_tool.h"
 #include "brevand/tools/delegate_base.h"
-#include "brevand/tools/with_panels.h"
 #include "foundation/modifier_tap.h"
 #include "host/kit/events.h"
 
-class OriginiDelegate final : public WithPanels<OriginiViewController, DelegateBase> {
+class OriginiDelegate final : public BrevandToolDelegate<1, DelegateBase> {
  public:
-  OriginiDelegate();
-  ~OriginiDelegate() override;
-
   // host: at the press (0), on every later mouse event (1), once when done (2). Phase 0 shows the
   // stored markers, phase 1 the marker of the base line being dragged; phase 2 stores that base
   // line and adds nothing, or with Option returns the two stored markers in their real form.

@@ -1,4 +1,4 @@
-// The oval tools' traits and geometry: the box of the tool's sizing family, placed by the row of
+// The oval tools' geometry: the box of the tool's sizing family, placed by the row of
 // the anchor code and turned onto the elevation base line about its pivot.
 #include "brevand/tools/oval_tools.h"
 
@@ -7,27 +7,6 @@
 #include "brevand/settings.h"
 
 namespace {
-
-constexpr ToolTraits kCerchioXDiametro = MakeAnchoredToolTraits(
-    "CerchioXDiametroDelegate", 17, ClickKind::kTwoClick, kOvalObj, GuideFrom::kP1,
-    /*pointGuide=*/true, /*dragGuide=*/false, &GetAncoraggioCerchioXDiametro);
-constexpr ToolTraits kCerchioXRaggio = MakeAnchoredToolTraits(
-    "CerchioXRaggioDelegate", 18, ClickKind::kTwoClick, kOvalObj, GuideFrom::kP1,
-    /*pointGuide=*/true, /*dragGuide=*/false, &GetAncoraggioCerchioXRaggio);
-constexpr ToolTraits kCerchioFisso = MakeAnchoredToolTraits(
-    "CerchioFissoDelegate", 19, ClickKind::kOneClick, kOvalObj, GuideFrom::kP1,
-    /*pointGuide=*/false, /*dragGuide=*/true, &GetAncoraggioCerchioFisso);
-constexpr ToolTraits kEllisseXDiametro = MakeAnchoredToolTraits(
-    "EllisseXDiametroDelegate", 25, ClickKind::kTwoClick, kOvalObj, GuideFrom::kP1,
-    /*pointGuide=*/true, /*dragGuide=*/false, &GetAncoraggioEllisseXDiametro,
-    AppendForm::kOneArgument);
-constexpr ToolTraits kEllisseXRaggio = MakeAnchoredToolTraits(
-    "EllisseXRaggioDelegate", 26, ClickKind::kTwoClick, kOvalObj, GuideFrom::kP1,
-    /*pointGuide=*/true, /*dragGuide=*/false, &GetAncoraggioEllisseXRaggio,
-    AppendForm::kOneArgument);
-constexpr ToolTraits kEllisseFissa = MakeAnchoredToolTraits(
-    "EllisseFissaDelegate", 27, ClickKind::kOneClick, kOvalObj, GuideFrom::kP1,
-    /*pointGuide=*/false, /*dragGuide=*/true, &GetAncoraggioEllisseFissa, AppendForm::kOneArgument);
 
 // The oval of `box`, anchored by the row of the frame's code (both corners on the pivot for a
 // code outside the table), upright and then turned about the pivot.
@@ -41,36 +20,6 @@ void emitOval(const std::array<OvalAnchorRow, N>& anchors, const ToolFrame& fram
 }
 
 }  // namespace
-
-CerchioXDiametroDelegate::CerchioXDiametroDelegate() : WithPanels(kCerchioXDiametro) {}
-CerchioXDiametroDelegate::~CerchioXDiametroDelegate() {
-  logDestruction();
-}
-
-CerchioXRaggioDelegate::CerchioXRaggioDelegate() : WithPanels(kCerchioXRaggio) {}
-CerchioXRaggioDelegate::~CerchioXRaggioDelegate() {
-  logDestruction();
-}
-
-CerchioFissoDelegate::CerchioFissoDelegate() : WithPanels(kCerchioFisso) {}
-CerchioFissoDelegate::~CerchioFissoDelegate() {
-  logDestruction();
-}
-
-EllisseXDiametroDelegate::EllisseXDiametroDelegate() : WithPanels(kEllisseXDiametro) {}
-EllisseXDiametroDelegate::~EllisseXDiametroDelegate() {
-  logDestruction();
-}
-
-EllisseXRaggioDelegate::EllisseXRaggioDelegate() : WithPanels(kEllisseXRaggio) {}
-EllisseXRaggioDelegate::~EllisseXRaggioDelegate() {
-  logDestruction();
-}
-
-EllisseFissaDelegate::EllisseFissaDelegate() : WithPanels(kEllisseFissa) {}
-EllisseFissaDelegate::~EllisseFissaDelegate() {
-  logDestruction();
-}
 
 void CerchioXDiametroDelegate::build(const ToolFrame& frame, PDObject& object, ToolOutput& out) {
   const double q = GetQuotaCerchioXDiametro() / frame.scale;

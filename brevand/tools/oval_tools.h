@@ -7,10 +7,9 @@
 
 #include <array>
 
-#include "brevand/panels/panel_classes.h"
 #include "brevand/tools/box_shape.h"
+#include "brevand/tools/brevand_tool.h"
 #include "brevand/tools/elevation_tool.h"
-#include "brevand/tools/with_panels.h"
 
 // One anchor code of an oval tool: its cursor, and where the pivot lies on the oval's box.
 struct OvalAnchorRow {
@@ -59,66 +58,40 @@ inline constexpr std::array<OvalAnchorRow, 5> kFixedEllipseAnchors = {{
 
 // Tool 17: two clicks mark the ends of a diameter; the circle is W wide and Lp high.
 class CerchioXDiametroDelegate final
-    : public WithPanels<CerchioXDiametroViewController, AnchoredTool<kCircleAnchors>> {
- public:
-  CerchioXDiametroDelegate();
-  ~CerchioXDiametroDelegate() override;
-
+    : public BrevandToolDelegate<17, AnchoredTool<kCircleAnchors>> {
  private:
   void build(const ToolFrame& frame, PDObject& object, ToolOutput& out) override;
 };
 
 // Tool 18: the centre, then a point on the circle; the circle is 2W wide and 2Lp high.
-class CerchioXRaggioDelegate final
-    : public WithPanels<CerchioXRaggioViewController, AnchoredTool<kCircleAnchors>> {
- public:
-  CerchioXRaggioDelegate();
-  ~CerchioXRaggioDelegate() override;
-
+class CerchioXRaggioDelegate final : public BrevandToolDelegate<18, AnchoredTool<kCircleAnchors>> {
  private:
   void build(const ToolFrame& frame, PDObject& object, ToolOutput& out) override;
 };
 
 // Tool 19: a circle of the typed diameter, its width shrunk by the drag factor c.
 class CerchioFissoDelegate final
-    : public WithPanels<CerchioFissoViewController, AnchoredTool<kFixedCircleAnchors>> {
- public:
-  CerchioFissoDelegate();
-  ~CerchioFissoDelegate() override;
-
+    : public BrevandToolDelegate<19, AnchoredTool<kFixedCircleAnchors>> {
  private:
   void build(const ToolFrame& frame, PDObject& object, ToolOutput& out) override;
 };
 
 // Tool 25: as 17, but the typed height in place of Lp.
 class EllisseXDiametroDelegate final
-    : public WithPanels<EllisseXDiametroViewController, AnchoredTool<kEllipseAnchors>> {
- public:
-  EllisseXDiametroDelegate();
-  ~EllisseXDiametroDelegate() override;
-
+    : public BrevandToolDelegate<25, AnchoredTool<kEllipseAnchors>> {
  private:
   void build(const ToolFrame& frame, PDObject& object, ToolOutput& out) override;
 };
 
 // Tool 26: as 18, but the typed height (not doubled) in place of 2Lp.
-class EllisseXRaggioDelegate final
-    : public WithPanels<EllisseXRaggioViewController, AnchoredTool<kEllipseAnchors>> {
- public:
-  EllisseXRaggioDelegate();
-  ~EllisseXRaggioDelegate() override;
-
+class EllisseXRaggioDelegate final : public BrevandToolDelegate<26, AnchoredTool<kEllipseAnchors>> {
  private:
   void build(const ToolFrame& frame, PDObject& object, ToolOutput& out) override;
 };
 
 // Tool 27: an ellipse of the typed diameters, its width shrunk by the drag factor c.
 class EllisseFissaDelegate final
-    : public WithPanels<EllisseFissaViewController, AnchoredTool<kFixedEllipseAnchors>> {
- public:
-  EllisseFissaDelegate();
-  ~EllisseFissaDelegate() override;
-
+    : public BrevandToolDelegate<27, AnchoredTool<kFixedEllipseAnchors>> {
  private:
   void build(const ToolFrame& frame, PDObject& object, ToolOutput& out) override;
 };

@@ -1,4 +1,4 @@
-// The parallel-line tools: their traits and the geometry of their pairs.
+// The parallel-line tools: the geometry of their pairs.
 #include "brevand/tools/parallel_line_tools.h"
 
 #include <cmath>
@@ -8,25 +8,6 @@
 #include "foundation/line_geometry.h"
 
 namespace {
-
-constexpr ToolTraits kLineaParallOrizzontale = MakeAnchoredToolTraits(
-    "LineaParallOrizzontaleDelegate", 7, ClickKind::kTwoClick, kLineObj, GuideFrom::kP1,
-    /*pointGuide=*/true, /*dragGuide=*/false, &GetAncoraggioLineaParallOrizzontale);
-constexpr ToolTraits kLineaParallVerticale = MakeAnchoredToolTraits(
-    "LineaParallVerticaleDelegate", 8, ClickKind::kOneClick, kLineObj, GuideFrom::kP0,
-    /*pointGuide=*/false, /*dragGuide=*/false, &GetAncoraggioLineaParallVerticale);
-constexpr ToolTraits kLineaParallInclinata = MakeAnchoredToolTraits(
-    "LineaParallInclinataDelegate", 9, ClickKind::kTwoClick, kLineObj, GuideFrom::kP1,
-    /*pointGuide=*/true, /*dragGuide=*/false, &GetAncoraggioLineaParallInclinata);
-// Tool 10 alone puts its two lines before the markers in the preview list.
-constexpr ToolTraits linesFirst(ToolTraits traits) {
-  traits.objectsBeforeMarkers = true;
-  return traits;
-}
-
-constexpr ToolTraits kLineaParallInclinataAngolo = linesFirst(MakeAnchoredToolTraits(
-    "LineaParallInclinataAngoloDelegate", 10, ClickKind::kTwoClick, kLineObj, GuideFrom::kP1,
-    /*pointGuide=*/true, /*dragGuide=*/false, &GetAncoraggioLineaParallInclinataAngolo));
 
 // proj(P, h, a): the elevation point of plan point p at height h, moved a along the base line.
 PDTPoint<double> proj(const ToolFrame& frame, const PDTPoint<double>& p, double height,
@@ -63,12 +44,6 @@ const PairAnchorRow& PairAnchor(const std::array<PairAnchorRow, 3>& table, std::
   return row != nullptr ? *row : table[0];
 }
 
-LineaParallOrizzontaleDelegate::LineaParallOrizzontaleDelegate()
-    : WithPanels(kLineaParallOrizzontale) {}
-LineaParallOrizzontaleDelegate::~LineaParallOrizzontaleDelegate() {
-  logDestruction();
-}
-
 void LineaParallOrizzontaleDelegate::build(const ToolFrame& frame, PDObject& object,
                                            ToolOutput& out) {
   const double q = GetQuotaLineaParallOrizzontale() / frame.scale;
@@ -78,11 +53,6 @@ void LineaParallOrizzontaleDelegate::build(const ToolFrame& frame, PDObject& obj
     return PDTLine<double>(proj(frame, frame.p0, height), proj(frame, frame.p1, height));
   };
   emitPair(object, level(q + row.first * d), level(q + row.second * d), out);
-}
-
-LineaParallVerticaleDelegate::LineaParallVerticaleDelegate() : WithPanels(kLineaParallVerticale) {}
-LineaParallVerticaleDelegate::~LineaParallVerticaleDelegate() {
-  logDestruction();
 }
 
 void LineaParallVerticaleDelegate::build(const ToolFrame& frame, PDObject& object,
@@ -98,11 +68,6 @@ void LineaParallVerticaleDelegate::build(const ToolFrame& frame, PDObject& objec
   emitPair(object, upright(row.first * d), upright(row.second * d), out);
 }
 
-LineaParallInclinataDelegate::LineaParallInclinataDelegate() : WithPanels(kLineaParallInclinata) {}
-LineaParallInclinataDelegate::~LineaParallInclinataDelegate() {
-  logDestruction();
-}
-
 void LineaParallInclinataDelegate::build(const ToolFrame& frame, PDObject& object,
                                          ToolOutput& out) {
   const double q1 = GetQuota1LineaParallInclinata() / frame.scale;
@@ -110,12 +75,6 @@ void LineaParallInclinataDelegate::build(const ToolFrame& frame, PDObject& objec
   const double d = GetDistanzaLineaParallInclinata() / frame.scale;
   const PDTLine<double> base(proj(frame, frame.p0, q1), proj(frame, frame.p1, q2));
   emitParallels(base, d, frame.anchor, object, out);
-}
-
-LineaParallInclinataAngoloDelegate::LineaParallInclinataAngoloDelegate()
-    : WithPanels(kLineaParallInclinataAngolo) {}
-LineaParallInclinataAngoloDelegate::~LineaParallInclinataAngoloDelegate() {
-  logDestruction();
 }
 
 void LineaParallInclinataAngoloDelegate::build(const ToolFrame& frame, PDObject& object,

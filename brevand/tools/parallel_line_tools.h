@@ -8,9 +8,8 @@
 #include <array>
 #include <cstdint>
 
-#include "brevand/panels/panel_classes.h"
+#include "brevand/tools/brevand_tool.h"
 #include "brevand/tools/elevation_tool.h"
-#include "brevand/tools/with_panels.h"
 
 // One anchor of a pair: its cursor, and where the first and second line lie from the anchored
 // line, in units of the distance between them, toward the top of the elevation (tools 07, 09, 10:
@@ -41,12 +40,7 @@ const PairAnchorRow& PairAnchor(const std::array<PairAnchorRow, 3>& table, std::
 
 // Tool 07: two lines at heights set by the anchor, between the projections of two clicks.
 class LineaParallOrizzontaleDelegate final
-    : public WithPanels<LineaParallOrizzontaleViewController,
-                        AnchoredTool<kLevelAnchors, &SetHostToolCursor>> {
- public:
-  LineaParallOrizzontaleDelegate();
-  ~LineaParallOrizzontaleDelegate() override;
-
+    : public BrevandToolDelegate<7, AnchoredTool<kLevelAnchors, &SetHostToolCursor>> {
  private:
   void build(const ToolFrame& frame, PDObject& object, ToolOutput& out) override;
 };
@@ -54,12 +48,7 @@ class LineaParallOrizzontaleDelegate final
 // Tool 08: two upright lines of the typed length at the press, side by side along the elevation
 // base line. One click; the drag is ignored.
 class LineaParallVerticaleDelegate final
-    : public WithPanels<LineaParallVerticaleViewController,
-                        AnchoredTool<kSideAnchors, &SetLeftCursor>> {
- public:
-  LineaParallVerticaleDelegate();
-  ~LineaParallVerticaleDelegate() override;
-
+    : public BrevandToolDelegate<8, AnchoredTool<kSideAnchors, &SetLeftCursor>> {
  private:
   void build(const ToolFrame& frame, PDObject& object, ToolOutput& out) override;
 };
@@ -67,12 +56,7 @@ class LineaParallVerticaleDelegate final
 // Tool 09: two parallels of the line from the first click at one height to the second at
 // another.
 class LineaParallInclinataDelegate final
-    : public WithPanels<LineaParallInclinataViewController,
-                        AnchoredTool<kLevelAnchors, &SetHostToolCursor>> {
- public:
-  LineaParallInclinataDelegate();
-  ~LineaParallInclinataDelegate() override;
-
+    : public BrevandToolDelegate<9, AnchoredTool<kLevelAnchors, &SetHostToolCursor>> {
  private:
   void build(const ToolFrame& frame, PDObject& object, ToolOutput& out) override;
 };
@@ -81,12 +65,7 @@ class LineaParallInclinataDelegate final
 // clicks; with Option held the line runs back from the second click and rises at the first, so
 // the pair changes side too. Its preview lists the lines before the markers.
 class LineaParallInclinataAngoloDelegate final
-    : public WithPanels<LineaParallInclinataAngoloViewController,
-                        AnchoredTool<kLevelAnchors, &SetHostToolCursor>> {
- public:
-  LineaParallInclinataAngoloDelegate();
-  ~LineaParallInclinataAngoloDelegate() override;
-
+    : public BrevandToolDelegate<10, AnchoredTool<kLevelAnchors, &SetHostToolCursor>> {
  private:
   void build(const ToolFrame& frame, PDObject& object, ToolOutput& out) override;
 };

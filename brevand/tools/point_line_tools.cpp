@@ -1,4 +1,4 @@
-// The point and line tools: their traits and their geometry.
+// The point and line tools' geometry.
 #include "brevand/tools/point_line_tools.h"
 
 #include <cmath>
@@ -9,33 +9,6 @@
 #include "host/kit/log.h"
 
 namespace {
-
-// The shape these tools share: no anchor, no drag guide, the host's cursor 608; a two-click tool
-// guides from its second click and shows the line between the two.
-constexpr ToolTraits lineTraits(const char* className, int number, ClickKind clicks, int object,
-                                AppendForm append) {
-  const bool twoClicks = clicks == ClickKind::kTwoClick;
-  return MakeToolTraits(className, number, clicks, object,
-                        twoClicks ? GuideFrom::kP1 : GuideFrom::kP0, /*pointGuide=*/twoClicks,
-                        /*dragGuide=*/false, append);
-}
-
-constexpr ToolTraits puntoTraits() {
-  ToolTraits traits =
-      lineTraits("PuntoDelegate", 2, ClickKind::kOneClick, kPointObj, AppendForm::kNoDrawing);
-  traits.appliesAttributes = false;
-  return traits;
-}
-
-constexpr ToolTraits kPunto = puntoTraits();
-constexpr ToolTraits kLineaOrizzontale = lineTraits(
-    "LineaOrizzontaleDelegate", 3, ClickKind::kTwoClick, kLineObj, AppendForm::kNoDrawing);
-constexpr ToolTraits kLineaVerticale =
-    lineTraits("LineaVerticaleDelegate", 4, ClickKind::kOneClick, kLineObj, AppendForm::kNoDrawing);
-constexpr ToolTraits kLineaInclinata = lineTraits("LineaInclinataDelegate", 5, ClickKind::kTwoClick,
-                                                  kLineObj, AppendForm::kOneArgument);
-constexpr ToolTraits kLineaInclinataAngolo = lineTraits(
-    "LineaInclinataAngoloDelegate", 6, ClickKind::kTwoClick, kLineObj, AppendForm::kOneArgument);
 
 // proj(P, h): the elevation point of plan point p at height h.
 PDTPoint<double> proj(const ToolFrame& frame, const PDTPoint<double>& p, double height) {
@@ -49,11 +22,6 @@ void emitLine(PDObject& line, const PDTPoint<double>& a, const PDTPoint<double>&
 }
 
 }  // namespace
-
-PuntoDelegate::PuntoDelegate() : WithPanels(kPunto) {}
-PuntoDelegate::~PuntoDelegate() {
-  logDestruction();
-}
 
 void PuntoDelegate::callStarts(PDDrawingPhase phase) {
   kit::log("pahse = " + std::to_string(static_cast<int>(phase)));
@@ -69,19 +37,9 @@ void PuntoDelegate::build(const ToolFrame& frame, PDObject& object, ToolOutput& 
   out.emit(object);
 }
 
-LineaOrizzontaleDelegate::LineaOrizzontaleDelegate() : WithPanels(kLineaOrizzontale) {}
-LineaOrizzontaleDelegate::~LineaOrizzontaleDelegate() {
-  logDestruction();
-}
-
 void LineaOrizzontaleDelegate::build(const ToolFrame& frame, PDObject& object, ToolOutput& out) {
   const double q = GetQuotaLineaOrizzontale() / frame.scale;
   emitLine(object, proj(frame, frame.p0, q), proj(frame, frame.p1, q), out);
-}
-
-LineaVerticaleDelegate::LineaVerticaleDelegate() : WithPanels(kLineaVerticale) {}
-LineaVerticaleDelegate::~LineaVerticaleDelegate() {
-  logDestruction();
 }
 
 void LineaVerticaleDelegate::build(const ToolFrame& frame, PDObject& object, ToolOutput& out) {
@@ -90,20 +48,10 @@ void LineaVerticaleDelegate::build(const ToolFrame& frame, PDObject& object, Too
   emitLine(object, proj(frame, frame.p0, q), proj(frame, frame.p0, q + length), out);
 }
 
-LineaInclinataDelegate::LineaInclinataDelegate() : WithPanels(kLineaInclinata) {}
-LineaInclinataDelegate::~LineaInclinataDelegate() {
-  logDestruction();
-}
-
 void LineaInclinataDelegate::build(const ToolFrame& frame, PDObject& object, ToolOutput& out) {
   const double q1 = GetQuota1LineaInclinata() / frame.scale;
   const double q2 = GetQuota2LineaInclinata() / frame.scale;
   emitLine(object, proj(frame, frame.p0, q1), proj(frame, frame.p1, q2), out);
-}
-
-LineaInclinataAngoloDelegate::LineaInclinataAngoloDelegate() : WithPanels(kLineaInclinataAngolo) {}
-LineaInclinataAngoloDelegate::~LineaInclinataAngoloDelegate() {
-  logDestruction();
 }
 
 void LineaInclinataAngoloDelegate::build(const ToolFrame& frame, PDObject& object,

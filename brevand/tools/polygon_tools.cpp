@@ -1,4 +1,4 @@
-// The polygon tools' traits and their geometry: vertices on an upright ellipse, placed by the
+// The polygon tools' geometry: vertices on an upright ellipse, placed by the
 // anchor row, turned with the elevation base line.
 #include "brevand/tools/polygon_tools.h"
 
@@ -10,13 +10,6 @@
 #include "brevand/settings.h"
 
 namespace {
-
-constexpr ToolTraits kPoligonoRegolare = MakeAnchoredToolTraits(
-    "PoligonoRegolareDelegate", 15, ClickKind::kTwoClick, kPolyObj, GuideFrom::kP1,
-    /*pointGuide=*/true, /*dragGuide=*/false, &GetAncoraggioPoligonoRegolare);
-constexpr ToolTraits kPoligonoRegolareFisso = MakeAnchoredToolTraits(
-    "PoligonoRegolareFissoDelegate", 16, ClickKind::kOneClick, kPolyObj, GuideFrom::kP1,
-    /*pointGuide=*/true, /*dragGuide=*/true, &GetAncoraggioPoligonoRegolareFisso);
 
 // The geometry of a code outside the table: first vertex at the bottom, the centre at the height.
 constexpr PolygonAnchorRow kOutsideRow{nullptr, 0.0, false, PolygonPlacement::kCentre};
@@ -93,11 +86,6 @@ void emitShaped(const PDObject& object, ToolOutput& out) {
 
 }  // namespace
 
-PoligonoRegolareDelegate::PoligonoRegolareDelegate() : WithPanels(kPoligonoRegolare) {}
-PoligonoRegolareDelegate::~PoligonoRegolareDelegate() {
-  logDestruction();
-}
-
 void PoligonoRegolareDelegate::shapeBeforeAttributes(const ToolFrame& frame, PDObject& object) {
   const double q = GetQuotaPoligonoRegolare() / frame.scale;
   const int sides = GetNumLatiPoligonoRegolare();
@@ -118,12 +106,6 @@ void PoligonoRegolareDelegate::shapeBeforeAttributes(const ToolFrame& frame, PDO
 void PoligonoRegolareDelegate::build(const ToolFrame& /*frame*/, PDObject& object,
                                      ToolOutput& out) {
   emitShaped(object, out);
-}
-
-PoligonoRegolareFissoDelegate::PoligonoRegolareFissoDelegate()
-    : WithPanels(kPoligonoRegolareFisso) {}
-PoligonoRegolareFissoDelegate::~PoligonoRegolareFissoDelegate() {
-  logDestruction();
 }
 
 void PoligonoRegolareFissoDelegate::shapeBeforeAttributes(const ToolFrame& frame,

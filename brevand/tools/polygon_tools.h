@@ -7,9 +7,8 @@
 
 #include <array>
 
-#include "brevand/panels/panel_classes.h"
+#include "brevand/tools/brevand_tool.h"
 #include "brevand/tools/elevation_tool.h"
-#include "brevand/tools/with_panels.h"
 
 // Start angles, measured from straight down (+v) toward +h: 0 is the bottom of the ellipse
 // through the vertices, a quarter turn its right end, half a turn its top.
@@ -53,11 +52,7 @@ inline constexpr std::array<PolygonAnchorRow, 12> kPolygonAnchors = {{
 // projection and as tall as their plan distance, anchored at their projected midpoint. A code
 // outside the table builds it about the drawing's origin, first vertex at the bottom, unmoved.
 class PoligonoRegolareDelegate final
-    : public WithPanels<PoligonoRegolareViewController, AnchoredTool<kPolygonAnchors>> {
- public:
-  PoligonoRegolareDelegate();
-  ~PoligonoRegolareDelegate() override;
-
+    : public BrevandToolDelegate<15, AnchoredTool<kPolygonAnchors>> {
  private:
   void shapeBeforeAttributes(const ToolFrame& frame, PDObject& object) override;
   void build(const ToolFrame& frame, PDObject& object, ToolOutput& out) override;
@@ -66,11 +61,7 @@ class PoligonoRegolareDelegate final
 // Tool 16: the typed size, its width scaled by the drag direction, anchored at the press. A code
 // outside the table centres it at the press, first vertex at the bottom.
 class PoligonoRegolareFissoDelegate final
-    : public WithPanels<PoligonoRegolareFissoViewController, AnchoredTool<kPolygonAnchors>> {
- public:
-  PoligonoRegolareFissoDelegate();
-  ~PoligonoRegolareFissoDelegate() override;
-
+    : public BrevandToolDelegate<16, AnchoredTool<kPolygonAnchors>> {
  private:
   void shapeBeforeAttributes(const ToolFrame& frame, PDObject& object) override;
   void build(const ToolFrame& frame, PDObject& object, ToolOutput& out) override;

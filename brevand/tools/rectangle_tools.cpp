@@ -1,4 +1,4 @@
-// The rectangle tools: their traits and their geometry.
+// The rectangle tools' geometry.
 #include "brevand/tools/rectangle_tools.h"
 
 #include <optional>
@@ -7,20 +7,6 @@
 #include "brevand/settings.h"
 
 namespace {
-
-constexpr ToolTraits kRettangolo =
-    MakeToolTraits("RettangoloDelegate", 11, ClickKind::kTwoClick, kRectObj, GuideFrom::kP1,
-                   /*pointGuide=*/true, /*dragGuide=*/false);
-constexpr ToolTraits kRettangoloFisso = MakeAnchoredToolTraits(
-    "RettangoloFissoDelegate", 12, ClickKind::kOneClick, kRectObj, GuideFrom::kP0,
-    /*pointGuide=*/false, /*dragGuide=*/true, &GetAncoraggioRettangoloFisso,
-    AppendForm::kWithDrawing);
-constexpr ToolTraits kRettangoloArrotondato = MakeToolTraits(
-    "RettangoloArrotondatoDelegate", 13, ClickKind::kTwoClick, kRndRectObj, GuideFrom::kP1,
-    /*pointGuide=*/true, /*dragGuide=*/false);
-constexpr ToolTraits kRettangoloArrotondatoFisso = MakeAnchoredToolTraits(
-    "RettangoloArrotondatoFissoDelegate", 14, ClickKind::kOneClick, kRndRectObj, GuideFrom::kP0,
-    /*pointGuide=*/false, /*dragGuide=*/true, &GetAncoraggioRettangoloArrotondatoFisso);
 
 // A rectangle upright in the elevation: from corner k it reaches `width` along the elevation
 // base line (back against it when negative) and `height` upward.
@@ -70,20 +56,10 @@ const RectAnchorRow& RectAnchor(std::int8_t code) {
   return row != nullptr ? *row : kRectOutsideAnchor;
 }
 
-RettangoloDelegate::RettangoloDelegate() : WithPanels(kRettangolo) {}
-RettangoloDelegate::~RettangoloDelegate() {
-  logDestruction();
-}
-
 void RettangoloDelegate::build(const ToolFrame& frame, PDObject& object, ToolOutput& out) {
   const double q = GetQuotaRettangolo() / frame.scale;
   const double height = GetAltezzaRettangolo() / frame.scale;
   emitRect(frame, twoClickRect(frame, q, height), std::nullopt, object, out);
-}
-
-RettangoloFissoDelegate::RettangoloFissoDelegate() : WithPanels(kRettangoloFisso) {}
-RettangoloFissoDelegate::~RettangoloFissoDelegate() {
-  logDestruction();
 }
 
 void RettangoloFissoDelegate::build(const ToolFrame& frame, PDObject& object, ToolOutput& out) {
@@ -91,12 +67,6 @@ void RettangoloFissoDelegate::build(const ToolFrame& frame, PDObject& object, To
   const double height = GetAltezzaRettangoloFisso() / frame.scale;
   const double width = GetLarghezzaRettangoloFisso() / frame.scale;
   emitRect(frame, anchoredRect(frame, q, width, height), std::nullopt, object, out);
-}
-
-RettangoloArrotondatoDelegate::RettangoloArrotondatoDelegate()
-    : WithPanels(kRettangoloArrotondato) {}
-RettangoloArrotondatoDelegate::~RettangoloArrotondatoDelegate() {
-  logDestruction();
 }
 
 // The host takes the corner radius in drawing units, like the corners themselves, so the typed
@@ -107,12 +77,6 @@ void RettangoloArrotondatoDelegate::build(const ToolFrame& frame, PDObject& obje
   const double height = GetAltezzaRettangoloArrotondato() / frame.scale;
   const double radius = GetRaggioRettangoloArrotondato() / frame.scale;
   emitRect(frame, twoClickRect(frame, q, height), radius, object, out);
-}
-
-RettangoloArrotondatoFissoDelegate::RettangoloArrotondatoFissoDelegate()
-    : WithPanels(kRettangoloArrotondatoFisso) {}
-RettangoloArrotondatoFissoDelegate::~RettangoloArrotondatoFissoDelegate() {
-  logDestruction();
 }
 
 void RettangoloArrotondatoFissoDelegate::build(const ToolFrame& frame, PDObject& object,

@@ -5,9 +5,8 @@
 #include <array>
 #include <cstdint>
 
-#include "brevand/panels/panel_classes.h"
+#include "brevand/tools/brevand_tool.h"
 #include "brevand/tools/elevation_tool.h"
-#include "brevand/tools/with_panels.h"
 
 // One anchor of the fixed-size rectangles: its cursor, and where the anchored point sits on the
 // rectangle, as shares of the rectangle's size. The rectangle's corner K lies `below` times its
@@ -40,46 +39,27 @@ const RectAnchorRow& RectAnchor(std::int8_t code);
 
 // Tool 11: a rectangle of typed height on the first click's projection, as wide as the two
 // clicks lie apart in the elevation.
-class RettangoloDelegate final
-    : public WithPanels<RettangoloViewController, ElevationToolDelegate> {
- public:
-  RettangoloDelegate();
-  ~RettangoloDelegate() override;
-
+class RettangoloDelegate final : public BrevandToolDelegate<11> {
  private:
   void build(const ToolFrame& frame, PDObject& object, ToolOutput& out) override;
 };
 
 // Tool 12: a rectangle of typed width and height whose anchor lies on the press's projection;
 // the drag shrinks or flips the width.
-class RettangoloFissoDelegate final
-    : public WithPanels<RettangoloFissoViewController, AnchoredTool<kRectAnchors>> {
- public:
-  RettangoloFissoDelegate();
-  ~RettangoloFissoDelegate() override;
-
+class RettangoloFissoDelegate final : public BrevandToolDelegate<12, AnchoredTool<kRectAnchors>> {
  private:
   void build(const ToolFrame& frame, PDObject& object, ToolOutput& out) override;
 };
 
 // Tool 13: tool 11 with rounded corners.
-class RettangoloArrotondatoDelegate final
-    : public WithPanels<RettangoloArrotondatoViewController, ElevationToolDelegate> {
- public:
-  RettangoloArrotondatoDelegate();
-  ~RettangoloArrotondatoDelegate() override;
-
+class RettangoloArrotondatoDelegate final : public BrevandToolDelegate<13> {
  private:
   void build(const ToolFrame& frame, PDObject& object, ToolOutput& out) override;
 };
 
 // Tool 14: tool 12 with rounded corners.
 class RettangoloArrotondatoFissoDelegate final
-    : public WithPanels<RettangoloArrotondatoFissoViewController, AnchoredTool<kRectAnchors>> {
- public:
-  RettangoloArrotondatoFissoDelegate();
-  ~RettangoloArrotondatoFissoDelegate() override;
-
+    : public BrevandToolDelegate<14, AnchoredTool<kRectAnchors>> {
  private:
   void build(const ToolFrame& frame, PDObject& object, ToolOutput& out) override;
 };

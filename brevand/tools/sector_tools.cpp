@@ -1,4 +1,4 @@
-// The sector tools' traits and their geometry.
+// The sector tools' geometry.
 #include "brevand/tools/sector_tools.h"
 
 #include <cmath>
@@ -7,19 +7,6 @@
 #include "brevand/settings.h"
 
 namespace {
-
-constexpr ToolTraits kSettoreCircolare = MakeAnchoredToolTraits(
-    "SettoreCircolareDelegate", 23, ClickKind::kTwoClick, kArcObj, GuideFrom::kP1,
-    /*pointGuide=*/true, /*dragGuide=*/false, &GetAncoraggioSettoreCircolare);
-constexpr ToolTraits kSettoreCircolareFisso = MakeAnchoredToolTraits(
-    "SettoreCircolareFissoDelegate", 24, ClickKind::kOneClick, kArcObj, GuideFrom::kP1,
-    /*pointGuide=*/false, /*dragGuide=*/true, &GetAncoraggioSettoreCircolareFisso);
-constexpr ToolTraits kSettoreEllisse = MakeAnchoredToolTraits(
-    "SettoreEllisseDelegate", 31, ClickKind::kTwoClick, kArcObj, GuideFrom::kP1,
-    /*pointGuide=*/true, /*dragGuide=*/false, &GetAncoraggioSettoreEllisse);
-constexpr ToolTraits kSettoreEllisseFissa = MakeAnchoredToolTraits(
-    "SettoreEllisseFissaDelegate", 32, ClickKind::kOneClick, kArcObj, GuideFrom::kP1,
-    /*pointGuide=*/false, /*dragGuide=*/true, &GetAncoraggioSettoreEllisseFissa);
 
 // The side test of the two-click tools on the two clicks projected onto the elevation base line
 // (at height 0): the second's signed distance from the first along that line's direction.
@@ -61,20 +48,9 @@ void EmitSector(const ToolFrame& frame, PDObject& arc, const BoxSize& box,
 
 }  // namespace
 
-SettoreCircolareDelegate::SettoreCircolareDelegate() : WithPanels(kSettoreCircolare) {}
-SettoreCircolareDelegate::~SettoreCircolareDelegate() {
-  logDestruction();
-}
-
 void SettoreCircolareDelegate::build(const ToolFrame& frame, PDObject& object, ToolOutput& out) {
   const double q = GetQuotaSettoreCircolare() / frame.scale;
   EmitSector(frame, object, RadiusBox(frame, q), TwoClickPlacement(frame), out);
-}
-
-SettoreCircolareFissoDelegate::SettoreCircolareFissoDelegate()
-    : WithPanels(kSettoreCircolareFisso) {}
-SettoreCircolareFissoDelegate::~SettoreCircolareFissoDelegate() {
-  logDestruction();
 }
 
 void SettoreCircolareFissoDelegate::build(const ToolFrame& frame, PDObject& object,
@@ -84,20 +60,10 @@ void SettoreCircolareFissoDelegate::build(const ToolFrame& frame, PDObject& obje
   EmitSector(frame, object, FixedBox(frame, q, diameter, diameter), FixedPlacement(frame), out);
 }
 
-SettoreEllisseDelegate::SettoreEllisseDelegate() : WithPanels(kSettoreEllisse) {}
-SettoreEllisseDelegate::~SettoreEllisseDelegate() {
-  logDestruction();
-}
-
 void SettoreEllisseDelegate::build(const ToolFrame& frame, PDObject& object, ToolOutput& out) {
   const double q = GetQuotaSettoreEllisse() / frame.scale;
   const double height = GetAltezzaSettoreEllisse() / frame.scale;
   EmitSector(frame, object, WithHeight(RadiusBox(frame, q), height), TwoClickPlacement(frame), out);
-}
-
-SettoreEllisseFissaDelegate::SettoreEllisseFissaDelegate() : WithPanels(kSettoreEllisseFissa) {}
-SettoreEllisseFissaDelegate::~SettoreEllisseFissaDelegate() {
-  logDestruction();
 }
 
 void SettoreEllisseFissaDelegate::build(const ToolFrame& frame, PDObject& object, ToolOutput& out) {

@@ -7,10 +7,9 @@
 
 #include <array>
 
-#include "brevand/panels/panel_classes.h"
 #include "brevand/tools/box_shape.h"
+#include "brevand/tools/brevand_tool.h"
 #include "brevand/tools/elevation_tool.h"
-#include "brevand/tools/with_panels.h"
 #include "foundation/tolerances.h"
 
 // One placement of a quarter arc: the pivot's place on the box, the start of the sweep (from
@@ -74,44 +73,27 @@ inline constexpr std::array<FixedSectorRow, 12> kFixedSectorCursors = {{
 
 // Tool 23.
 class SettoreCircolareDelegate final
-    : public WithPanels<SettoreCircolareViewController, AnchoredTool<kSectorCursors>> {
- public:
-  SettoreCircolareDelegate();
-  ~SettoreCircolareDelegate() override;
-
+    : public BrevandToolDelegate<23, AnchoredTool<kSectorCursors>> {
  protected:
   void build(const ToolFrame& frame, PDObject& object, ToolOutput& out) override;
 };
 
 // Tool 24.
 class SettoreCircolareFissoDelegate final
-    : public WithPanels<SettoreCircolareFissoViewController, AnchoredTool<kFixedSectorCursors>> {
- public:
-  SettoreCircolareFissoDelegate();
-  ~SettoreCircolareFissoDelegate() override;
-
+    : public BrevandToolDelegate<24, AnchoredTool<kFixedSectorCursors>> {
  protected:
   void build(const ToolFrame& frame, PDObject& object, ToolOutput& out) override;
 };
 
 // Tool 31.
-class SettoreEllisseDelegate final
-    : public WithPanels<SettoreEllisseViewController, AnchoredTool<kSectorCursors>> {
- public:
-  SettoreEllisseDelegate();
-  ~SettoreEllisseDelegate() override;
-
+class SettoreEllisseDelegate final : public BrevandToolDelegate<31, AnchoredTool<kSectorCursors>> {
  protected:
   void build(const ToolFrame& frame, PDObject& object, ToolOutput& out) override;
 };
 
 // Tool 32.
 class SettoreEllisseFissaDelegate final
-    : public WithPanels<SettoreEllisseFissaViewController, AnchoredTool<kFixedSectorCursors>> {
- public:
-  SettoreEllisseFissaDelegate();
-  ~SettoreEllisseFissaDelegate() override;
-
+    : public BrevandToolDelegate<32, AnchoredTool<kFixedSectorCursors>> {
  protected:
   void build(const ToolFrame& frame, PDObject& object, ToolOutput& out) override;
 };

@@ -29,7 +29,6 @@ enum class CursorRule {
 
 struct ToolTraits {
   const char* className;  // for the construction and destruction log lines
-  int number;             // palette number, 2 to 32
   ClickKind clicks;
   int objectType;       // the host type of the object the tool makes
   GuideFrom guideFrom;  // reference guide, shown with guides on
@@ -45,11 +44,10 @@ struct ToolTraits {
 // The traits of a tool that takes the common path: tool attributes applied, the markers first in
 // the preview list. MakeToolTraits: the host's cursor 608; MakeAnchoredToolTraits: the cursor of
 // the code that `anchor` reads.
-constexpr ToolTraits MakeToolTraits(const char* className, int number, ClickKind clicks,
-                                    int objectType, GuideFrom guideFrom, bool pointGuide,
-                                    bool dragGuide, AppendForm append = AppendForm::kNoDrawing) {
+constexpr ToolTraits MakeToolTraits(const char* className, ClickKind clicks, int objectType,
+                                    GuideFrom guideFrom, bool pointGuide, bool dragGuide,
+                                    AppendForm append = AppendForm::kNoDrawing) {
   return {.className = className,
-          .number = number,
           .clicks = clicks,
           .objectType = objectType,
           .guideFrom = guideFrom,
@@ -62,12 +60,12 @@ constexpr ToolTraits MakeToolTraits(const char* className, int number, ClickKind
           .anchor = nullptr};
 }
 
-constexpr ToolTraits MakeAnchoredToolTraits(const char* className, int number, ClickKind clicks,
-                                            int objectType, GuideFrom guideFrom, bool pointGuide,
-                                            bool dragGuide, std::int8_t (*anchor)(),
+constexpr ToolTraits MakeAnchoredToolTraits(const char* className, ClickKind clicks, int objectType,
+                                            GuideFrom guideFrom, bool pointGuide, bool dragGuide,
+                                            std::int8_t (*anchor)(),
                                             AppendForm append = AppendForm::kNoDrawing) {
-  ToolTraits traits = MakeToolTraits(className, number, clicks, objectType, guideFrom, pointGuide,
-                                     dragGuide, append);
+  ToolTraits traits =
+      MakeToolTraits(className, clicks, objectType, guideFrom, pointGuide, dragGuide, append);
   traits.cursor = CursorRule::kAnchor;
   traits.anchor = anchor;
   return traits;

@@ -89,7 +89,8 @@ TEST(BrevandToolTable, HoldsThirtyTwoToolsNumberedInPaletteOrder) {
   int number = 0;
   for (const BrevandTool& tool : BrevandTools()) {
     EXPECT_EQ(tool.number, ++number);
-    EXPECT_EQ(tool.item, static_cast<std::uint64_t>(tool.number));
+    const PaletteTool& row = BrevandPaletteTools()[static_cast<size_t>(number - 1)];
+    EXPECT_EQ(row.item, static_cast<std::uint64_t>(tool.number));
     EXPECT_TRUE(endsWith(BrevandToolIdentifier(tool), "-a001-0000000000" + twoDigits(number)));
   }
   EXPECT_EQ(BrevandGroupCount(), 9);

@@ -76,19 +76,30 @@ const std::vector<DrawingTool> kDrawingTools = {
     {32, "SettoreEllisseFissaDelegate", true, make<SettoreEllisseFissaDelegate>()},
 };
 
-// The tools whose geometry is built, with the object each commits.
+// Tools 02 to 32 with the object each commits and how many of it: the parallel-line tools
+// (07 to 10) commit a pair of lines, every other tool one object.
 struct BuiltTool {
   int number;
   int objectType;
+  size_t count = 1;
 };
 const std::vector<BuiltTool> kBuiltTools = {
-    {2, kPointObj}, {3, kLineObj},  {4, kLineObj},     {5, kLineObj},     {6, kLineObj},
-    {11, kRectObj}, {12, kRectObj}, {13, kRndRectObj}, {14, kRndRectObj}, {15, kPolyObj},
-    {16, kPolyObj}, {17, kOvalObj}, {18, kOvalObj},    {19, kOvalObj},    {20, kArcObj},
-    {21, kArcObj},  {22, kArcObj},  {23, kArcObj},     {24, kArcObj},     {25, kOvalObj},
-    {26, kOvalObj}, {27, kOvalObj}, {28, kArcObj},     {29, kArcObj},     {30, kArcObj},
-    {31, kArcObj},  {32, kArcObj},
+    {2, kPointObj},   {3, kLineObj},     {4, kLineObj},     {5, kLineObj},     {6, kLineObj},
+    {7, kLineObj, 2}, {8, kLineObj, 2},  {9, kLineObj, 2},  {10, kLineObj, 2}, {11, kRectObj},
+    {12, kRectObj},   {13, kRndRectObj}, {14, kRndRectObj}, {15, kPolyObj},    {16, kPolyObj},
+    {17, kOvalObj},   {18, kOvalObj},    {19, kOvalObj},    {20, kArcObj},     {21, kArcObj},
+    {22, kArcObj},    {23, kArcObj},     {24, kArcObj},     {25, kOvalObj},    {26, kOvalObj},
+    {27, kOvalObj},   {28, kArcObj},     {29, kArcObj},     {30, kArcObj},     {31, kArcObj},
+    {32, kArcObj},
 };
+
+// Each committed object is of the tool's type, and there are as many as the tool makes.
+void expectCommitted(ToolRun& run, const BuiltTool& built, const char* className) {
+  ASSERT_EQ(run.driver().committed().size(), built.count) << className;
+  for (const PDObject& object : run.driver().committed()) {
+    EXPECT_EQ(object.ObjectType(), built.objectType) << className;
+  }
+}
 
 const DrawingTool& drawingTool(int number) {
   return kDrawingTools.at(static_cast<size_t>(number - 2));
@@ -126,9 +137,8 @@ TEST_F(ToolFrameworkTest, TwoClickToolsAreNotDoneAfterOneClickAndCommitOnlyTheir
     EXPECT_TRUE(run.driver().committed().empty()) << entry.className;
     run.driver().click(kP1);
     EXPECT_FALSE(run.driver().running()) << entry.className;
-    ASSERT_EQ(run.driver().committed().size(), 1u) << entry.className;
-    EXPECT_EQ(run.driver().committed()[0].ObjectType(), built.objectType) << entry.className;
-    EXPECT_EQ(run.db().Objects().size(), 1u) << entry.className;
+    expectCommitted(run, built, entry.className);
+    EXPECT_EQ(run.db().Objects().size(), built.count) << entry.className;
   }
 }
 
@@ -146,8 +156,7 @@ TEST_F(ToolFrameworkTest, OneClickToolsAreDoneAtTheReleaseWhateverTheDrag) {
     EXPECT_TRUE(run.driver().committed().empty()) << entry.className;
     run.driver().release(PDTPoint<double>(300, 10));
     EXPECT_FALSE(run.driver().running()) << entry.className;
-    ASSERT_EQ(run.driver().committed().size(), 1u) << entry.className;
-    EXPECT_EQ(run.driver().committed()[0].ObjectType(), built.objectType) << entry.className;
+    expectCommitted(run, built, entry.className);
   }
 }
 
@@ -206,13 +215,13 @@ TEST_F(ToolFrameworkTest, TheCommittedObjectsHoldNoMarkerAndTheInsertSoundPlaysO
 class NothingBuiltDelegate final : public ElevationToolDelegate {
  public:
   explicit NothingBuiltDelegate(ClickKind clicks)
-      : ElevationToolDelegate(MakeToolTraits("NothingBuiltDelegate", 3, clicks, kLineObj,
+      : ElevationToolDelegate(MakeToolTraits("NothingBuiltDelegate", clicks, kLineObj,
                                              GuideFrom::kP1, /*pointGuide=*/true,
                                              /*dragGuide=*/clicks == ClickKind::kOneClick)) {}
   ~NothingBuiltDelegate() override { logDestruction(); }
 };
 
-// Regression: a tool whose geometry is not built commits nothing, and must not sound as if it had.
+// Regression: a tool that makes nothing commits nothing, and must not sound as if it had.
 TEST_F(ToolFrameworkTest, AToolThatMakesNothingCommitsNothingAndPlaysNoSound) {
   for (bool oneClick : {false, true}) {
     ToolRun run(std::make_unique<NothingBuiltDelegate>(oneClick ? ClickKind::kOneClick
@@ -266,22 +275,42 @@ TEST_F(ToolFrameworkTest, GuidesFollowTheSettingAndTheDragGuideShowsAlways) {
   }
 }
 
+// What a tool commits, as the lines and points of its objects in order.
+struct Committed {
+  std::vector<PDTLine<double>> lines;
+  std::vector<PDTPoint<double>> points;
+  bool operator==(const Committed&) const = default;
+};
+
+// Option moves the rise of the slope line (06) to the first click, and runs the base line of
+// the slope pair (10) back from the second click to the first, so that its ends trade places
+// along the elevation while each keeps its height; every other tool ignores it.
 TEST_F(ToolFrameworkTest, OptionChangesNothingButTheSlopeLine) {
   SetAngoloLineaInclinataAngolo(0.5);
+  SetAngoloLineaParallInclinataAngolo(0.5);
   for (const BuiltTool& built : kBuiltTools) {
     const DrawingTool& entry = drawingTool(built.number);
-    std::vector<PDTLine<double>> lines;
-    std::vector<PDTPoint<double>> points;
+    std::vector<Committed> runs;
     for (bool option : {false, true}) {
       kit::setModifierFlags(option ? kit::kOptionKeyMask : 0);
       ToolRun run(entry.factory());
       runWhole(run, entry.oneClick);
-      ASSERT_EQ(run.driver().committed().size(), 1u) << entry.className;
-      lines.push_back(run.driver().committed()[0].Line());
-      points.push_back(run.driver().committed()[0].DataPoint());
+      ASSERT_EQ(run.driver().committed().size(), built.count) << entry.className;
+      Committed committed;
+      for (const PDObject& object : run.driver().committed()) {
+        committed.lines.push_back(object.Line());
+        committed.points.push_back(object.DataPoint());
+      }
+      runs.push_back(committed);
     }
-    const bool changes = lines[0] != lines[1] || points[0] != points[1];
-    EXPECT_EQ(changes, built.number == 6) << entry.className;
+    const bool changes = runs[0] != runs[1];
+    EXPECT_EQ(changes, built.number == 6 || built.number == 10) << entry.className;
+    if (built.number == 10) {
+      const PDTLine<double>& plain = runs[0].lines[0];
+      const PDTLine<double>& swapped = runs[1].lines[0];
+      expectNear(swapped.first, PDTPoint<double>(plain.first.v, plain.second.h), "10, first end");
+      expectNear(swapped.second, PDTPoint<double>(plain.second.v, plain.first.h), "10, second end");
+    }
   }
 }
 

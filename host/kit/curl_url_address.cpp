@@ -1,11 +1,11 @@
-// Web address checks, with libcurl's URL parser.
+// The curl module's web address parser: libcurl's own, the one the transfers use.
 #include "host/kit/url_address.h"
 
 #include <curl/curl.h>
 
-#include <algorithm>
-#include <cctype>
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace kit {
 namespace {
@@ -18,13 +18,6 @@ struct PartDeleter {
   void operator()(char* part) const { curl_free(part); }
 };
 
-bool hasControlOrSpace(const std::string& text) {
-  return std::any_of(text.begin(), text.end(), [](char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte <= 0x20 || byte == 0x7F;
-  });
-}
-
 std::optional<std::string> part(CURLU* url, CURLUPart which) {
   char* raw = nullptr;
   if (curl_url_get(url, which, &raw, 0) != CURLUE_OK || raw == nullptr) {
@@ -36,26 +29,25 @@ std::optional<std::string> part(CURLU* url, CURLUPart which) {
 
 }  // namespace
 
-std::optional<std::string> webAddressScheme(const std::string& address) {
-  if (address.empty() || hasControlOrSpace(address)) {
-    return std::nullopt;
-  }
-  std::unique_ptr<CURLU, UrlDeleter> url(curl_url());
-  // Any scheme parses here, so that a caller can tell "not an address" from "not allowed".
-  if (!url || curl_url_set(url.get(), CURLUPART_URL, address.c_str(), CURLU_NON_SUPPORT_SCHEME) !=
-                  CURLUE_OK) {
-    return std::nullopt;
-  }
-  const std::optional<std::string> host = part(url.get(), CURLUPART_HOST);
-  if (!host || host->empty()) {
-    return std::nullopt;
-  }
-  std::optional<std::string> scheme = part(url.get(), CURLUPART_SCHEME);
-  if (scheme) {
-    std::transform(scheme->begin(), scheme->end(), scheme->begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  }
-  return scheme;
-}
-
 }  // namespace kit
+
+bool pdhost_curl_web_address_scheme(const char* address, std::string* scheme) {
+  using namespace kit;
+  try {
+    std::unique_ptr<CURLU, UrlDeleter> url(curl_url());
+    // Any scheme parses here, so that a caller can tell "not an address" from "not allowed".
+    if (!url ||
+        curl_url_set(url.get(), CURLUPART_URL, address, CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK) {
+      return false;
+    }
+    const std::optional<std::string> host = part(url.get(), CURLUPART_HOST);
+    std::optional<std::string> found = part(url.get(), CURLUPART_SCHEME);
+    if (!host || host->empty() || !found) {
+      return false;
+    }
+    *scheme = std::move(*found);
+    return true;
+  } catch (...) {
+    return false;  // no exception crosses into the host through a module's entry
+  }
+}

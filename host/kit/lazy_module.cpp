@@ -125,32 +125,25 @@ void* moduleEntry(Module module, const char* symbol, std::string& error) {
   const auto index = static_cast<std::size_t>(module);
   const ModuleSpec& spec = kModules.at(index);
   Modules& all = modules();
-  std::string firstFailure;
+  bool logged = true;
   void* entry = nullptr;
   {
     const std::lock_guard lock(all.mutex);
     ModuleState& state = all.states[index];
     if (!state.tried) {
       openLocked(spec, folderLocked(all) / spec.file, state);
-      if (state.handle != nullptr && dlsym(state.handle, symbol) == nullptr) {
-        state.handle = nullptr;  // stays mapped: dlclose would gain nothing at this point
-        state.problem = std::string(spec.file) + " has no entry " + symbol;
-      }
-      if (state.handle == nullptr) {
-        firstFailure = unavailable(spec, state.problem);
-      }
+      logged = false;
     }
-    if (state.handle != nullptr) {
-      entry = dlsym(state.handle, symbol);
-    }
-    if (entry == nullptr) {
-      error = unavailable(spec, state.problem.empty()
-                                    ? std::string(spec.file) + " has no entry " + symbol
-                                    : state.problem);
+    if (state.handle == nullptr) {
+      error = unavailable(spec, state.problem);
+    } else if ((entry = dlsym(state.handle, symbol)) == nullptr) {
+      // A module of another build: each call says so, as it should never happen.
+      error = unavailable(spec, std::string(spec.file) + " has no entry " + symbol);
+      logged = false;
     }
   }
-  if (!firstFailure.empty()) {
-    kit::log("pdhost: " + firstFailure);
+  if (!logged && entry == nullptr) {
+    kit::log("pdhost: " + error);
   }
   return entry;
 }

@@ -1,6 +1,7 @@
 // pdhost's program: parses the command line, loads the bundles, plays the sessions, quits.
 #include "host/app/app.h"
 
+#include <memory>
 #include <optional>
 #include <system_error>
 
@@ -9,6 +10,7 @@
 #include "host/app/player.h"
 #include "host/app/session.h"
 #include "host/app/session_hooks.h"
+#include "host/kit/lazy_module.h"
 #include "host/kit/log.h"
 #include "host/kit/user_defaults.h"
 
@@ -41,6 +43,15 @@ void loadBundles(Session& session, const Options& options) {
   session.loader().finishLaunching();
 }
 
+// The sound-device module's sink, or nullptr with one log line when the module cannot be opened:
+// the cues are then only recorded, as when no device opens.
+std::unique_ptr<kit::AudioSink> openDeviceAudioSink() {
+  std::string error;
+  auto* open = kit::moduleEntry<decltype(pdhost_device_audio_sink)>(
+      kit::Module::soundDevice, "pdhost_device_audio_sink", error);
+  return std::unique_ptr<kit::AudioSink>(open != nullptr ? open() : nullptr);
+}
+
 int play(const Options& options, std::ostream& out, std::ostream& errors) {
   Session session(out);
   session.setOutputFolder(options.outFolder);
@@ -53,10 +64,12 @@ int play(const Options& options, std::ostream& out, std::ostream& errors) {
       return 2;
     }
   }
+  // Cheap checks only: the modules themselves are opened at the first use of their feature.
+  kit::reportMissingModules();
   // Before the hooks, so that a traced cue reaches the device through them.
-  std::optional<DeviceAudioSink> device;
+  std::unique_ptr<kit::AudioSink> device;
   if (options.sound) {
-    device.emplace();
+    device = openDeviceAudioSink();
   }
   const SessionHooks hooks(session);
   loadBundles(session, options);

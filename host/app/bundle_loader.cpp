@@ -9,8 +9,8 @@
 #include <optional>
 #include <system_error>
 
-#include "host/app/elf_check.h"
 #include "host/kit/bundle.h"
+#include "host/kit/elf_check.h"
 #include "host/kit/log.h"
 #include "host/sdk/external.h"
 
@@ -147,7 +147,7 @@ bool BundleLoader::load(const std::filesystem::path& givenPath) {
   // a missing file is left to dlopen, which reports it.
   std::error_code error;
   if (std::filesystem::exists(codePath, error)) {
-    if (const std::optional<std::string> problem = sharedObjectProblem(codePath)) {
+    if (const std::optional<std::string> problem = kit::sharedObjectProblem(codePath)) {
       kit::log("pdhost: cannot open the code of " + where + ": " + codePath.string() + " is " +
                *problem + "; skipped");
       return false;

@@ -2,12 +2,13 @@
 #include <fstream>
 
 #include "host/app/command_registry.h"
+#include "host/app/picture_output.h"
 #include "host/app/session.h"
 #include "host/app/session_views.h"
 #include "host/kit/cursor.h"
 #include "host/kit/sound.h"
+#include "host/render/file_kind.h"
 #include "host/render/listing.h"
-#include "host/render/renderer.h"
 
 namespace pdhost {
 namespace {
@@ -47,7 +48,7 @@ void save(Session& session, const Arguments& args) {
     return;
   }
   std::string error;
-  if (!render::renderToFile(drawingPicture(session, withPreview), path, error, kPngPixelsPerUnit)) {
+  if (!savePicture(drawingPicture(session, withPreview), path, kPngPixelsPerUnit, error)) {
     throw ScriptError("cannot write " + path.string() + ": " + error);
   }
 }

@@ -4,11 +4,12 @@
 #include <string>
 
 #include "host/app/command_registry.h"
+#include "host/app/picture_output.h"
 #include "host/app/quoting.h"
 #include "host/app/session.h"
 #include "host/kit/graphics_context.h"
 #include "host/kit/view_controller.h"
-#include "host/render/renderer.h"
+#include "host/render/file_kind.h"
 #include "host/sdk/graphics_environment.h"
 
 namespace pdhost {
@@ -45,7 +46,7 @@ void saveView(Session& session, const Arguments& args) {
       PDTRect<double>(bounds.x, bounds.y, bounds.x + bounds.width, bounds.y + bounds.height);
   const std::filesystem::path path = session.outputPath(name);
   std::string error;
-  if (!render::renderToFile(picture, path, error, kViewPixelsPerPoint)) {
+  if (!savePicture(picture, path, kViewPixelsPerPoint, error)) {
     throw ScriptError("cannot write " + path.string() + ": " + error);
   }
 }

@@ -5,6 +5,7 @@
 #include <pulse/simple.h>
 #include <sndfile.h>
 
+#include <exception>
 #include <vector>
 
 #include "host/kit/log.h"
@@ -89,3 +90,12 @@ bool DeviceAudioSink::playFile(const std::string& path) {
 }
 
 }  // namespace pdhost
+
+kit::AudioSink* pdhost_device_audio_sink() {
+  try {
+    return new pdhost::DeviceAudioSink;
+  } catch (const std::exception& failure) {
+    kit::log(std::string("pdhost: the sound device cannot be used (") + failure.what() + ")");
+    return nullptr;  // no exception crosses into the host through a module's entry
+  }
+}

@@ -1,6 +1,7 @@
 // An audio sink that plays the cues on the machine's sound device through PulseAudio's simple
 // API, for pdhost --sound. Plays still reach the sink it replaced (the recording sink that dump
-// reads), and the caller never waits: a worker thread decodes and plays the cues in turn.
+// reads), and the caller never waits: a worker thread decodes and plays the cues in turn. It lives
+// in the sound-device module, which pdhost opens only for --sound.
 #pragma once
 
 #include <condition_variable>
@@ -9,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "host/kit/lazy_module.h"
 #include "host/kit/sound.h"
 
 namespace pdhost {
@@ -38,3 +40,7 @@ class DeviceAudioSink final : public kit::AudioSink {
 };
 
 }  // namespace pdhost
+
+// The sound-device module's entry: a new DeviceAudioSink, owned by the caller; nullptr when it
+// cannot start.
+extern "C" PD_MODULE_ENTRY kit::AudioSink* pdhost_device_audio_sink();

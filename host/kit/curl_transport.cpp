@@ -1,4 +1,5 @@
-// The real network under URL loading: one libcurl transfer per task, locked to https.
+// The real network under URL loading, the curl module: one libcurl transfer per task, locked to
+// https.
 #include <curl/curl.h>
 
 #include <algorithm>
@@ -214,8 +215,8 @@ URLResult CurlTransport::perform(const URLRequest& request, const URLTransferSet
 
 }  // namespace
 
-std::shared_ptr<URLTransport> makeCurlTransport() {
-  return std::make_shared<CurlTransport>();
-}
-
 }  // namespace kit
+
+kit::URLTransport* pdhost_curl_transport() {
+  return new kit::CurlTransport;
+}

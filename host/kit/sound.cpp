@@ -1,13 +1,14 @@
-// Sounds read with libsndfile and the audio sink they play through, recording by default.
+// Sounds read with libsndfile (through its module, opened at the first sound) and the audio sink
+// they play through, recording by default.
 #include "host/kit/sound.h"
-
-#include <sndfile.h>
 
 #include <atomic>
 #include <filesystem>
 #include <optional>
 
 #include "host/kit/aiff_check.h"
+#include "host/kit/lazy_module.h"
+#include "host/kit/sound_file.h"
 
 namespace kit {
 namespace {
@@ -44,22 +45,6 @@ RecordingSink& recorder() {
 
 std::atomic<AudioSink*> customSink{nullptr};
 
-// Closes a libsndfile handle when it goes out of scope.
-struct SoundFileCloser {
-  void operator()(SNDFILE* file) const { sf_close(file); }
-};
-using SoundFile = std::unique_ptr<SNDFILE, SoundFileCloser>;
-
-bool copySamples(SNDFILE* file, const SF_INFO& info, std::vector<short>& samples) {
-  std::int64_t count = static_cast<std::int64_t>(info.frames) * info.channels;
-  if (count < 0 || count > kLargestCopiedSampleCount) {
-    return false;
-  }
-  samples.resize(static_cast<std::size_t>(count));
-  sf_count_t read = sf_readf_short(file, samples.data(), info.frames);
-  return read == info.frames;
-}
-
 }  // namespace
 
 std::unique_ptr<Sound> Sound::initWithContentsOfFile(const std::string& path, bool byReference) {
@@ -69,20 +54,23 @@ std::unique_ptr<Sound> Sound::initWithContentsOfFile(const std::string& path, bo
   if (!aiff || (*aiff && !aiffIsWhole(path))) {
     return nullptr;
   }
-  SF_INFO info{};
-  SoundFile file(sf_open(path.c_str(), SFM_READ, &info));
-  if (!file || info.channels <= 0 || info.samplerate <= 0 || info.frames < 0) {
-    return nullptr;
+  std::string error;
+  auto* read = moduleEntry<decltype(pdhost_read_sound_file)>(Module::soundFiles,
+                                                             "pdhost_read_sound_file", error);
+  if (read == nullptr) {
+    return nullptr;  // the module's first failure is logged once
   }
   std::unique_ptr<Sound> sound(new Sound);
-  sound->path_ = path;
-  sound->channels_ = info.channels;
-  sound->sampleRate_ = info.samplerate;
-  sound->frames_ = info.frames;
-  sound->byReference_ = byReference;
-  if (!byReference && !copySamples(file.get(), info, sound->samples_)) {
+  SoundFileFacts facts;
+  if (!read(path.c_str(), &facts, byReference ? nullptr : &sound->samples_,
+            kLargestCopiedSampleCount)) {
     return nullptr;
   }
+  sound->path_ = path;
+  sound->channels_ = facts.channels;
+  sound->sampleRate_ = facts.sampleRate;
+  sound->frames_ = facts.frames;
+  sound->byReference_ = byReference;
   return sound;
 }
 

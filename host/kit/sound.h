@@ -30,7 +30,8 @@ class Sound {
   // Loads the sound at `path`. By reference, only the file's format is read now and the file
   // stays the sound's source; otherwise the samples are copied into memory as well. A missing,
   // unreadable or non-audio file gives nullptr, as does a damaged AIFF (cut short, chunk sizes
-  // beyond the file, a sample rate that is no finite number). Nothing is logged.
+  // beyond the file, a sample rate that is no finite number). Nothing is logged, except once
+  // when the sound-file module cannot be opened.
   static std::unique_ptr<Sound> initWithContentsOfFile(const std::string& path, bool byReference);
 
   const std::string& path() const { return path_; }

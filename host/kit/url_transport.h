@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "host/kit/lazy_module.h"
 #include "host/kit/url_request.h"
 
 namespace kit {
@@ -28,9 +29,13 @@ class URLTransport {
   virtual URLResult perform(const URLRequest& request, const URLTransferSettings& settings) = 0;
 };
 
-// The real network: libcurl, GET only, https only (redirects included), certificates always
-// verified, the request's timeout, the body size cap, "Cache-Control: no-cache" for policies that
-// ignore caches, at most five redirects.
+// The real network: libcurl (opened from its module at the first transfer), GET only, https only
+// (redirects included), certificates always verified, the request's timeout, the body size cap,
+// "Cache-Control: no-cache" for policies that ignore caches, at most five redirects. When the curl
+// module cannot be opened, every transfer fails with an unknown error saying so.
 std::shared_ptr<URLTransport> makeCurlTransport();
 
 }  // namespace kit
+
+// The curl module's entry: a new transport, owned by the caller.
+extern "C" PD_MODULE_ENTRY kit::URLTransport* pdhost_curl_transport();

@@ -101,22 +101,6 @@ bool failed(cairo_status_t status, std::string& error) {
 
 }  // namespace
 
-std::optional<FileKind> fileKindOf(const std::filesystem::path& file) {
-  std::string ext = file.extension().string();
-  std::transform(ext.begin(), ext.end(), ext.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  if (ext == ".svg") {
-    return FileKind::kSvg;
-  }
-  if (ext == ".png") {
-    return FileKind::kPng;
-  }
-  if (ext == ".pdf") {
-    return FileKind::kPdf;
-  }
-  return std::nullopt;
-}
-
 bool paintToFile(FileKind kind, const std::filesystem::path& file, const PDTRect<double>& page,
                  double pixelsPerUnit, const Painter& paint, std::string& error) {
   if (kind == FileKind::kPng) {

@@ -11,18 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "host/render/file_kind.h"
 #include "host/sdk/rect.h"
 
 namespace render {
-
-enum class FileKind {
-  kSvg,  // vector, page size in points
-  kPng,  // raster at pixelsPerUnit
-  kPdf,  // vector, page size in points
-};
-
-// The kind named by the file's extension (any case), or nothing.
-std::optional<FileKind> fileKindOf(const std::filesystem::path& file);
 
 using Painter = std::function<void(cairo_t*)>;
 

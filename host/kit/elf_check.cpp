@@ -1,5 +1,5 @@
 // The ELF header and program headers of a code file, compared with this process's own executable.
-#include "host/app/elf_check.h"
+#include "host/kit/elf_check.h"
 
 #include <elf.h>
 #include <fcntl.h>
@@ -10,7 +10,7 @@
 #include <cstring>
 #include <vector>
 
-namespace pdhost {
+namespace kit {
 namespace {
 
 // Reads exactly `size` bytes at `offset`; false when the file holds fewer.
@@ -104,4 +104,4 @@ std::optional<std::string> sharedObjectProblem(const std::filesystem::path& file
   return problem;
 }
 
-}  // namespace pdhost
+}  // namespace kit

@@ -22,14 +22,16 @@ bool IsFiniteLine(const PDTLine<double>& line) {
 }
 
 bool IsFiniteShape(const PDObject& object) {
-  const auto& points = object.PolygonRef()->Points();
-  const PDObjectList& children = *object.GroupList();
+  // Read without making the handles: most objects have neither points nor children.
+  const PDPolygon* polygon = object.PolygonIfMade();
+  const PDObjectList* children = object.GroupListIfMade();
   return IsFiniteLine(object.Line()) && finite(object.DataPoint()) && finite(object.DataRect()) &&
          std::isfinite(object.Rotation()) && std::isfinite(object.OvalRad()) &&
          std::isfinite(object.StartAngle()) && std::isfinite(object.ArcAngle()) &&
          finite(object.TextData().Bounds()) &&
-         std::all_of(points.begin(), points.end(),
-                     [](const PDTPoint<double>& p) { return finite(p); }) &&
-         std::all_of(children.begin(), children.end(),
-                     [](const PDObject& child) { return IsFiniteShape(child); });
+         (polygon == nullptr || std::all_of(polygon->Points().begin(), polygon->Points().end(),
+                                            [](const PDTPoint<double>& p) { return finite(p); })) &&
+         (children == nullptr ||
+          std::all_of(children->begin(), children->end(),
+                      [](const PDObject& child) { return IsFiniteShape(child); }));
 }

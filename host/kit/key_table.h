@@ -102,6 +102,26 @@ class KeyTable {
     std::memcpy(&word, p, sizeof word);
     return word;
   }
+  // Eight bytes at a time, inline: a found key is compared whole on every read, and the keys are
+  // a few dozen bytes, too short to repay a call into the library's memcmp.
+  static bool sameKey(const std::string& stored, std::string_view key) {
+    const std::size_t size = key.size();
+    if (stored.size() != size) {
+      return false;
+    }
+    const char* a = stored.data();
+    const char* b = key.data();
+    if (size < 8) {
+      return std::memcmp(a, b, size) == 0;
+    }
+    for (std::size_t i = 0; i + 8 <= size; i += 8) {
+      if (load8(a + i) != load8(b + i)) {
+        return false;
+      }
+    }
+    // The last eight bytes, overlapping those compared when the size is no multiple of eight.
+    return load8(a + size - 8) == load8(b + size - 8);
+  }
   static std::uint64_t tagOf(std::uint64_t hash) { return hash >> 32; }
   static std::size_t indexOf(Slot slot) {
     return static_cast<std::size_t>(slot & 0xFFFFFFFFULL) - 1;
@@ -116,9 +136,7 @@ class KeyTable {
         return i;
       }
       if ((slot >> 32) == tagOf(hash)) {
-        const std::string& stored = entries_[indexOf(slot)].first;
-        if (stored.size() == key.size() &&
-            std::memcmp(stored.data(), key.data(), key.size()) == 0) {
+        if (sameKey(entries_[indexOf(slot)].first, key)) {
           return i;
         }
       }

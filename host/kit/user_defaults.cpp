@@ -42,8 +42,11 @@ struct FolderState {
   std::mutex mutex;
   std::string setting;
   std::uint64_t generation = 1;
-  std::atomic<std::uint64_t> current{1};
 };
+
+// The generation as every read checks it, published after the folder state changed. Constant
+// initialised at namespace scope: the check reaches no function-local static's guard.
+constinit std::atomic<std::uint64_t> currentFolderGeneration{1};
 
 struct Registry {
   std::mutex mutex;  // guards `domains`; taken before any domain's lock
@@ -186,12 +189,10 @@ void load(DefaultsDomain& d, const std::filesystem::path& folder) {
   moveAside(d);
 }
 
-// Makes the domain's values those of the current folder; the domain's lock is held.
-void ensureCurrent(DefaultsDomain& d) {
+// Loads the domain afresh from the folder set now; the domain's lock is held. Out of line: it
+// runs once per folder, while the check before it runs on every read.
+[[gnu::noinline]] void reload(DefaultsDomain& d) {
   FolderState& folder = registry().folder;
-  if (d.generation == folder.current.load(std::memory_order_acquire)) {
-    return;
-  }
   std::uint64_t generation = 0;
   std::filesystem::path path;
   {
@@ -202,6 +203,13 @@ void ensureCurrent(DefaultsDomain& d) {
   flushLocked(d);  // changes made since the folder moved belong to the old folder
   load(d, path);
   d.generation = generation;
+}
+
+// Makes the domain's values those of the current folder; the domain's lock is held.
+inline void ensureCurrent(DefaultsDomain& d) {
+  if (d.generation != currentFolderGeneration.load(std::memory_order_acquire)) {
+    reload(d);
+  }
 }
 
 template <typename Result, typename Read>
@@ -239,8 +247,10 @@ const std::string& UserDefaults::domainName() const {
 }
 
 std::optional<Value> UserDefaults::objectForKey(std::string_view key) const {
-  return readKey(*domain_, key, std::optional<Value>(),
-                 [](const Value& v) { return std::optional<Value>(v); });
+  // Emplaced in place: GCC 12 sees a returned optional of a variant as maybe uninitialised.
+  std::optional<Value> value;
+  readObjectForKey(key, [&](const Value& stored) { value.emplace(stored); });
+  return value;
 }
 
 bool UserDefaults::visitObject(std::string_view key, void (*read)(const Value&, const void*),
@@ -330,7 +340,7 @@ std::string setDefaultsFolder(std::string folderSetting) {
   }
   std::lock_guard<std::mutex> folderLock(r.folder.mutex);
   std::string previous = std::exchange(r.folder.setting, std::move(folderSetting));
-  r.folder.current.store(++r.folder.generation, std::memory_order_release);
+  currentFolderGeneration.store(++r.folder.generation, std::memory_order_release);
   return previous;
 }
 

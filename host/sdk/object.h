@@ -117,6 +117,15 @@ class PDObject {
   PDObjectList* GroupList() { return &children_.get(); }
   const PDObjectList* GroupList() const { return &children_.get(); }
 
+  // The points and the children as they stand, or nullptr when the object never made the handle
+  // (its contents are then empty). Unlike PolygonRef and GroupList these make nothing: checks run
+  // over every object a tool builds on every mouse move.
+  const PDPolygon* PolygonIfMade() const {
+    const PDPolygonRef* polygon = polygon_.ifMade();
+    return polygon != nullptr ? &**polygon : nullptr;
+  }
+  const PDObjectList* GroupListIfMade() const { return children_.ifMade(); }
+
   // Dimensions (30): the measured line is Line(); the text is TextData(), whose bounds are the
   // text rectangle, kept unrotated and drawn turned about its middle by GetDimTextAngle of the
   // flags and the line (dimension.h).

@@ -12,11 +12,15 @@ namespace {
 PDTRect<double> TurnedBox(const PDTRect<double>& rect, double rotation) {
   const PDTRect<double> r = PDNormalized(rect);
   const PDTPoint<double> c = r.MidPt();
+  // Every corner turns by the one angle: its cosine and sine are taken once.
+  const PDCosSin cs = rotation != 0 ? PDCosSinOf(rotation) : PDCosSin{1.0, 0.0};
+  const auto turned = [&](PDTPoint<double> p) { return rotation != 0 ? p.RotateBy(cs, c) : p; };
   const std::array<PDTPoint<double>, 4> corners{r.TopLeft(), r.TopRight(), r.BottomRight(),
                                                 r.BottomLeft()};
-  PDTRect<double> bounds(corners[0].Rotated(rotation, c), corners[0].Rotated(rotation, c));
+  const PDTPoint<double> first = turned(corners[0]);
+  PDTRect<double> bounds(first, first);
   for (const PDTPoint<double>& p : corners) {
-    bounds.Include(p.Rotated(rotation, c));
+    bounds.Include(turned(p));
   }
   return bounds;
 }

@@ -21,15 +21,17 @@ bool finite(const PDTRect<double>& r) {
 bool PDObjectIsFinite(const PDObject& object) {
   // Every field is checked whatever the kind: unused ones are zero, and a kind that changes
   // its mind about which fields it draws cannot slip past.
-  const auto& points = object.PolygonRef()->Points();
-  const PDObjectList& children = *object.GroupList();
+  // A handle never made holds nothing to check, and checking must not make one.
+  const PDPolygon* polygon = object.PolygonIfMade();
+  const PDObjectList* children = object.GroupListIfMade();
   return finite(object.Line().first) && finite(object.Line().second) &&
          finite(object.DataPoint()) && finite(object.DataRect()) &&
          std::isfinite(object.Rotation()) && std::isfinite(object.OvalRad()) &&
          std::isfinite(object.StartAngle()) && std::isfinite(object.ArcAngle()) &&
          finite(object.TextData().Bounds()) &&
-         std::all_of(points.begin(), points.end(),
-                     [](const PDTPoint<double>& p) { return finite(p); }) &&
-         std::all_of(children.begin(), children.end(),
-                     [](const PDObject& child) { return PDObjectIsFinite(child); });
+         (polygon == nullptr || std::all_of(polygon->Points().begin(), polygon->Points().end(),
+                                            [](const PDTPoint<double>& p) { return finite(p); })) &&
+         (children == nullptr ||
+          std::all_of(children->begin(), children->end(),
+                      [](const PDObject& child) { return PDObjectIsFinite(child); }));
 }

@@ -62,7 +62,12 @@ struct PDTPoint {
     if (angle == 0) {
       return *this;
     }
-    const PDCosSin cs = PDCosSinOf(angle);
+    return RotateBy(PDCosSinOf(angle), centre);
+  }
+
+  // Turns the point as Rotate does by an angle other than 0 whose PDCosSinOf is `cs`: for many
+  // points turned by one angle, with its cosine and sine taken once.
+  PDTPoint& RotateBy(const PDCosSin& cs, const PDTPoint& centre) {
     const double dh = h - centre.h;
     const double dv = v - centre.v;
     h = centre.h + (dh * cs.cos - dv * cs.sin);

@@ -11,15 +11,22 @@ namespace {
 
 constexpr double kTwoPi = 2 * std::numbers::pi;
 
-}  // namespace
-
-PDTPoint<double> PDEllipsePoint(const PDTRect<double>& rect, double rotation, double angle) {
-  const PDTRect<double> r = PDNormalized(rect);
+// The point at arc angle `angle` on the ellipse in the normalised `r`, turned by `rotation`
+// about its middle; `turn` is PDCosSinOf(rotation), taken once by callers that ask for many.
+PDTPoint<double> EllipsePoint(const PDTRect<double>& r, double rotation, const PDCosSin& turn,
+                              double angle) {
   const PDTPoint<double> c = r.MidPt();
   // Line angle = arc angle - pi/2: twelve o'clock is straight up, v growing downward.
   const PDCosSin cs = PDCosSinOf(angle - std::numbers::pi / 2);
   PDTPoint<double> p(c.v + r.Height() / 2 * cs.sin, c.h + r.Width() / 2 * cs.cos);
-  return p.Rotate(rotation, c);
+  return rotation != 0 ? p.RotateBy(turn, c) : p;
+}
+
+}  // namespace
+
+PDTPoint<double> PDEllipsePoint(const PDTRect<double>& rect, double rotation, double angle) {
+  const PDCosSin turn = rotation != 0 ? PDCosSinOf(rotation) : PDCosSin{1.0, 0.0};
+  return EllipsePoint(PDNormalized(rect), rotation, turn, angle);
 }
 
 bool PDAngleInSweep(double angle, double start, double sweep) {
@@ -47,7 +54,7 @@ PDTRect<double> PDArcBounds(const PDTRect<double>& rect, double rotation, double
   PDTRect<double> bounds;
   bool first = true;
   auto take = [&](double angle) {
-    const PDTPoint<double> p = PDEllipsePoint(r, rotation, angle);
+    const PDTPoint<double> p = EllipsePoint(PDNormalized(r), rotation, rot, angle);
     if (first) {
       bounds = PDTRect<double>(p, p);
       first = false;

@@ -2,13 +2,17 @@
 #include "host/sdk/text.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
+#include <iterator>
+#include <system_error>
 
 namespace {
 
 constexpr std::string_view kRTFDMagic = "PDRTFD1\n";
+// A number of the header at its longest: "-1.2345678901234567e-308", with room to spare.
+constexpr std::size_t kMostComponentChars = 32;
 
 // Counts UTF-8 code points: continuation bytes do not start a character.
 size_t CodePoints(std::string_view s) {
@@ -49,13 +53,21 @@ void PDTextStyleRecord::SetLineSpacing(double spacing) {
 }
 
 PDRTFDData MakeRTFDData(std::string_view text, const PDColor& color) {
-  char header[160];
-  std::snprintf(header, sizeof header, "%.17g %.17g %.17g %.17g\n", color.Red(), color.Green(),
-                color.Blue(), color.Alpha());
-  std::string all(kRTFDMagic);
-  all += header;
-  all += text;
-  return PDRTFDData(all.begin(), all.end());
+  // The header is "%.17g %.17g %.17g %.17g\n" as printf writes it: to_chars with a precision
+  // writes the same in the C locale, without printf's arbitrary-precision arithmetic, and labels
+  // are made on every mouse move.
+  const double components[] = {color.Red(), color.Green(), color.Blue(), color.Alpha()};
+  PDRTFDData data(kRTFDMagic.begin(), kRTFDMagic.end());
+  data.reserve(kRTFDMagic.size() + 4 * kMostComponentChars + text.size());
+  for (std::size_t i = 0; i < std::size(components); ++i) {
+    char number[kMostComponentChars];
+    const auto [end, error] = std::to_chars(number, number + sizeof number, components[i],
+                                            std::chars_format::general, 17);
+    data.insert(data.end(), number, error == std::errc() ? end : number);
+    data.push_back(i + 1 < std::size(components) ? ' ' : '\n');
+  }
+  data.insert(data.end(), text.begin(), text.end());
+  return data;
 }
 
 bool ReadRTFDData(const PDRTFDData& data, std::string& text, PDColor& color) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "foundation/line_geometry.h"
 #include "foundation/text_objects.h"
@@ -57,7 +58,7 @@ bool CreaMezzeria(PDDB* db, int tipo, double altezza, PDObject& group, PDUnitRec
     TrimEnd(c, -h / 2, true);
     TrimEnd(c, -h / 2, false);
     out.AddLine(c.first, c.second);
-    return DeliverPieces(group, out);
+    return DeliverPieces(group, std::move(out));
   }
   PDObject label = sizeLabel(db, units, p1.Distance(p2), altezza, m12);
   const PDTRect<double> r = label.TextRect();
@@ -82,7 +83,7 @@ bool CreaMezzeria(PDDB* db, int tipo, double altezza, PDObject& group, PDUnitRec
   }
   out.AddLine(c.first, c.second);
   out.Add(label);
-  return DeliverPieces(group, out);
+  return DeliverPieces(group, std::move(out));
 }
 
 bool CreaLineaDiMezzeria(PDDB* db, CPortaDefaults block, PDObject& group, PDUnitRecord units,

@@ -2,6 +2,7 @@
 #include "ostrana/builders/opening_symbol.h"
 
 #include <cmath>
+#include <utility>
 
 #include "host/sdk/tool_attr.h"
 #include "ostrana/builders/faces.h"
@@ -32,7 +33,7 @@ bool CreaApertura(PDDB* db, const OpeningSettings& settings, const OpeningFill& 
     return false;
   }
   ApplyToolAttributesToObject(group);
-  return DeliverPieces(group, out);
+  return DeliverPieces(group, std::move(out));
 }
 
 bool CreaStipiti(PDDB* db, const OpeningSettings& settings, const JambRecess& recess,
@@ -64,7 +65,7 @@ bool CreaStipiti(PDDB* db, const OpeningSettings& settings, const JambRecess& re
   // Without a splay the corners stay bit for bit as they came, not turned there and back.
   const PDTPoint<double> outer3 = sp.present ? sp.p3.Rotated(f.ang, p1) : p3;
   const PDTPoint<double> outer4 = sp.present ? sp.p4.Rotated(f.ang, p1) : p4;
-  if (!finite(outer3) || !finite(outer4) || !DeliverPieces(group, out)) {
+  if (!finite(outer3) || !finite(outer4) || !DeliverPieces(group, std::move(out))) {
     return false;
   }
   p3 = outer3;

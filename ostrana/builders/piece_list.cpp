@@ -2,6 +2,7 @@
 #include "ostrana/builders/piece_list.h"
 
 #include <cmath>
+#include <utility>
 
 #include "foundation/object_bounds.h"
 #include "host/sdk/tool_attr.h"
@@ -20,10 +21,12 @@ bool finite(const PDTRect<double>& r) {
 }  // namespace
 
 PieceList::PieceList() : line_(kLineObj) {
+  objects_.reserve(kUsualPieces);
   ApplyToolAttributesToObject(line_);
 }
 
 PieceList::PieceList(const PDAttributeRec& wall) : line_(kLineObj) {
+  objects_.reserve(kUsualPieces);
   line_.SetAttributes(wall);
 }
 
@@ -62,16 +65,20 @@ bool IsFiniteObject(const PDObject& object) {
       !std::isfinite(object.ArcAngle())) {
     return false;
   }
-  if (object.IsPolyKind()) {
-    for (const PDTPoint<double>& p : object.PolygonRef()->Points()) {
+  // Read without making the handles: most pieces are lines, with neither points nor children.
+  const PDPolygon* polygon = object.PolygonIfMade();
+  if (object.IsPolyKind() && polygon != nullptr) {
+    for (const PDTPoint<double>& p : polygon->Points()) {
       if (!finite(p)) {
         return false;
       }
     }
   }
-  for (const PDObject& child : *object.GroupList()) {
-    if (!IsFiniteObject(child)) {
-      return false;
+  if (const PDObjectList* children = object.GroupListIfMade()) {
+    for (const PDObject& child : *children) {
+      if (!IsFiniteObject(child)) {
+        return false;
+      }
     }
   }
   return true;
@@ -86,15 +93,34 @@ bool AllFinite(const PieceList& pieces) {
   return true;
 }
 
-bool DeliverPieces(PDObject& group, const PieceList& pieces) {
+namespace {
+
+// The delivery of both forms: `hand` appends one piece, copied or handed over.
+template <typename Hand>
+bool deliver(PDObject& group, const PieceList& pieces, Hand hand) {
   if (!AllFinite(pieces)) {
     return false;
   }
   PDObjectList* list = group.GroupList();
-  for (const PDObject& piece : pieces.Objects()) {
-    list->Append(nullptr, piece);
+  list->reserve(list->size() + pieces.size());
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    hand(*list, i);
     list->LastObject()->Select();
   }
   CheckObjectBounds(group);
   return true;
+}
+
+}  // namespace
+
+bool DeliverPieces(PDObject& group, const PieceList& pieces) {
+  return deliver(group, pieces, [&](PDObjectList& list, std::size_t i) {
+    list.Append(nullptr, pieces.Objects()[i]);
+  });
+}
+
+bool DeliverPieces(PDObject& group, PieceList&& pieces) {
+  return deliver(group, pieces, [&](PDObjectList& list, std::size_t i) {
+    list.Append(nullptr, std::move(pieces.objects_[i]));
+  });
 }

@@ -32,6 +32,11 @@ class PieceList {
   const PDObjectList& Objects() const { return objects_; }
 
  private:
+  friend bool DeliverPieces(PDObject& group, PieceList&& pieces);
+
+  // Room for the pieces of most builders at once: they are built on every mouse move.
+  static constexpr std::size_t kUsualPieces = 8;
+
   PDObject line_;
   PDObjectList objects_;
 };
@@ -46,3 +51,6 @@ bool AllFinite(const PieceList& pieces);
 // only when every piece is finite: otherwise the group is left as it was and the result is false,
 // which the tools take as "draw nothing, commit nothing, play the error sound".
 bool DeliverPieces(PDObject& group, const PieceList& pieces);
+// The same, handing the pieces over rather than copying them; `pieces` keeps only what is left
+// of them.
+bool DeliverPieces(PDObject& group, PieceList&& pieces);

@@ -1,6 +1,8 @@
 // Cutting the two wall lines at an opening, and the previews' wall stubs.
 #include "ostrana/builders/wall_cut.h"
 
+#include <utility>
+
 #include "foundation/line_geometry.h"
 #include "ostrana/builders/opening_frame.h"
 #include "ostrana/builders/piece_list.h"
@@ -72,7 +74,7 @@ bool AggiungiLineeMuro(PDDB* /*db*/, PDObject& group, PDUnitRecord units, const 
   out.AddLine(Pt(p2.v, e4.h), p2);
   out.AddLine(e3, p3);
   out.AddLine(e4, p4);
-  return DeliverPieces(group, out);
+  return DeliverPieces(group, std::move(out));
 }
 
 bool AggiungiLineeMuroFinestra(PDDB* db, PDObject& group, PDUnitRecord units, const Pt& p1,

@@ -2,6 +2,7 @@
 #include "ostrana/builders/window_symbol.h"
 
 #include <cmath>
+#include <utility>
 
 #include "host/sdk/tool_attr.h"
 #include "ostrana/builders/opening_frame.h"
@@ -96,7 +97,7 @@ bool CreaLaFinestra(CFinestraDefaults block, PDObject& group, PDUnitRecord units
   }
   PieceList out;
   AddWindowGlazing(out, block, BuilderScale(units, atScaleOne), P1, P2, P3, P4);
-  return DeliverPieces(group, out);
+  return DeliverPieces(group, std::move(out));
 }
 
 bool CreaAntaFinestra(CFinestraDefaults block, int /*hinge*/, PDObject& group, PDUnitRecord units,
@@ -107,7 +108,7 @@ bool CreaAntaFinestra(CFinestraDefaults block, int /*hinge*/, PDObject& group, P
   } else {
     out.AddLine(p1, p2);
   }
-  return DeliverPieces(group, out);
+  return DeliverPieces(group, std::move(out));
 }
 
 bool CreaSguincioFinestra(PDDB* db, CFinestraDefaults block, PDObject& group, PDUnitRecord units,

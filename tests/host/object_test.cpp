@@ -7,6 +7,7 @@
 #include <limits>
 #include <numbers>
 #include <set>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -303,6 +304,18 @@ TEST(ObjectText, RichTextDataCarriesTextAndColourAndRefusesForeignData) {
   EXPECT_FALSE(text.SetRTFDData(foreign, true));
   EXPECT_FALSE(text.SetRTFDData(PDRTFDData(), true));
   EXPECT_EQ(text.Text(), "two\nlines");
+}
+
+// Pins the colour header's form, printf's "%.17g", now that it is written without printf:
+// seventeen significant digits, exponent form for the tiny, and an exact round trip.
+TEST(ObjectText, RichTextDataWritesItsColourWithSeventeenSignificantDigits) {
+  const PDColor colour(0.1, 1.0 / 3.0, 4.9406564584124654e-324, 1.0);
+  const PDRTFDData data = MakeRTFDData("x", colour);
+  EXPECT_EQ(std::string(data.begin(), data.end()),
+            "PDRTFD1\n0.10000000000000001 0.33333333333333331 4.9406564584124654e-324 1\nx");
+  PDText text;
+  ASSERT_TRUE(text.SetRTFDData(data, true));
+  EXPECT_EQ(text.TextStyle().FontColor(), colour);
 }
 
 TEST(ObjectPolygons, ClosedShapesBecomeClosedPolygonsRepeatingTheirFirstPoint) {

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include "host/kit/export.h"
+
 namespace kit {
 
 // The unit types of ValidatingTextField, as the panels pass them.
@@ -18,9 +20,9 @@ inline constexpr int kUnitTypeAngle = 3;   // radians, shown in degrees with "°
 inline constexpr int kUnitTextDecimals = 2;
 
 // The text without the blanks (spaces, tabs, line ends) around it.
-std::string_view trimBlanks(std::string_view text);
+PD_API std::string_view trimBlanks(std::string_view text);
 
 // The whole text, blanks around it allowed, as one finite decimal number; else nullopt.
-std::optional<double> parsePlainNumber(std::string_view text);
+PD_API std::optional<double> parsePlainNumber(std::string_view text);
 
 }  // namespace kit

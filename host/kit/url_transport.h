@@ -6,12 +6,13 @@
 #include <memory>
 #include <string>
 
+#include "host/kit/export.h"
 #include "host/kit/url_request.h"
 
 namespace kit {
 
 // What a transfer needs besides its request, fixed when the task is resumed.
-struct URLTransferSettings {
+struct PD_API URLTransferSettings {
   // A PEM file of the only certificate authorities to trust; empty for the system's store.
   std::string caFile;
   // The largest body accepted; a longer one ends the transfer with dataLengthExceedsMaximum.
@@ -20,7 +21,7 @@ struct URLTransferSettings {
   const std::atomic<bool>* stopping = nullptr;
 };
 
-class URLTransport {
+class PD_API URLTransport {
  public:
   virtual ~URLTransport() = default;
   // host: on a worker thread, once per resumed task, with an https address that parses. Returns
@@ -31,6 +32,6 @@ class URLTransport {
 // The real network: libcurl, GET only, https only (redirects included), certificates always
 // verified, the request's timeout, the body size cap, "Cache-Control: no-cache" for policies that
 // ignore caches, at most five redirects.
-std::shared_ptr<URLTransport> makeCurlTransport();
+PD_API std::shared_ptr<URLTransport> makeCurlTransport();
 
 }  // namespace kit

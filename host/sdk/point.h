@@ -5,6 +5,8 @@
 #include <optional>
 #include <ostream>
 
+#include "host/kit/export.h"
+
 namespace kit {
 class Value;
 }
@@ -12,7 +14,7 @@ class Value;
 // Angles are radians, clockwise on screen: since v grows downward this is the plain atan2 of
 // screen coordinates. Quarter and half turns come out exact (cos(pi/2) is 6e-17 in doubles,
 // which would leave a trace in every listing otherwise).
-struct PDCosSin {
+struct PD_API PDCosSin {
   double cos;
   double sin;
 };

@@ -5,13 +5,14 @@
 
 #include <string_view>
 
+#include "host/kit/export.h"
 #include "host/kit/text_field.h"
 #include "host/sdk/unit_value_text.h"
 #include "host/sdk/units.h"
 
 namespace kit {
 
-class ValidatingTextField : public TextField {
+class PD_API ValidatingTextField : public TextField {
  public:
   ValidatingTextField();
   explicit ValidatingTextField(Rect frame);

@@ -62,6 +62,10 @@ TEST(LibraryExportsTest, TheHostLibraryExportsNothingOfItsInsides) {
   }
   bool interface = false;
   for (const std::string& name : exported) {
+    // The address sanitizer's marker beside each exported global (kit::debugLogging).
+    if (name.starts_with("__odr_asan.")) {
+      continue;
+    }
     const std::string readable = pdtest::demangled(name);
     EXPECT_TRUE(name.starts_with("_Z")) << "exports a C-level name: " << name;
     for (std::string_view part : foreign) {

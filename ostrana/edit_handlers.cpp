@@ -8,7 +8,7 @@
 
 #include "foundation/bundle_access.h"
 #include "host/kit/unit_text.h"
-#include "host/kit/validating_text_field.h"
+#include "host/sdk/validating_text_field.h"
 
 namespace {
 

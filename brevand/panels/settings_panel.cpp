@@ -11,9 +11,9 @@
 #include "host/kit/nib_class.h"
 #include "host/kit/notification_center.h"
 #include "host/kit/pop_up_button.h"
-#include "host/kit/validating_text_field.h"
 #include "host/sdk/drawing.h"
 #include "host/sdk/drawing_tool.h"
+#include "host/sdk/validating_text_field.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include "host/app/command_registry.h"
 #include "host/app/session.h"
-#include "host/kit/validating_text_field.h"
 #include "host/sdk/edit_handler.h"
+#include "host/sdk/validating_text_field.h"
 
 namespace pdhost {
 namespace {

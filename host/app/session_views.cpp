@@ -2,8 +2,8 @@
 #include "host/app/session_views.h"
 
 #include "host/app/session.h"
-#include "host/kit/validating_text_field.h"
 #include "host/render/listing.h"
+#include "host/sdk/validating_text_field.h"
 
 namespace pdhost {
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "host/kit/export.h"
+
 namespace kit {
 
 // The answer of runModal: the first button gives kAlertFirstButtonReturn, the next one more.
@@ -13,7 +15,7 @@ using ModalResponse = long;
 constexpr ModalResponse kAlertFirstButtonReturn = 1000;
 
 // What a presenter is shown.
-struct ShownAlert {
+struct PD_API ShownAlert {
   std::string messageText;
   std::string informativeText;
   std::vector<std::string> buttons;
@@ -21,7 +23,7 @@ struct ShownAlert {
   friend bool operator==(const ShownAlert&, const ShownAlert&) = default;
 };
 
-class AlertPresenter {
+class PD_API AlertPresenter {
  public:
   virtual ~AlertPresenter() = default;
   // host: once per runModal, on its thread (the main thread). Returns the index of the button
@@ -31,7 +33,7 @@ class AlertPresenter {
 
 // Records every alert and presses its first button. The default presenter is one of these
 // (pdhost prints its list); tests install their own. Uninstalls itself when destroyed.
-class RecordingAlertPresenter final : public AlertPresenter {
+class PD_API RecordingAlertPresenter final : public AlertPresenter {
  public:
   RecordingAlertPresenter() = default;
   ~RecordingAlertPresenter() override;
@@ -49,13 +51,13 @@ class RecordingAlertPresenter final : public AlertPresenter {
 
 // Installs a presenter; nullptr restores the default recorder. The caller keeps ownership.
 // Returns the previous presenter (nullptr when it was the default).
-AlertPresenter* setAlertPresenter(AlertPresenter* presenter);
+PD_API AlertPresenter* setAlertPresenter(AlertPresenter* presenter);
 // Restores the default if `presenter` is the current one (a presenter being destroyed).
-void removeAlertPresenter(const AlertPresenter* presenter);
+PD_API void removeAlertPresenter(const AlertPresenter* presenter);
 // The recorder used when no presenter is installed.
-RecordingAlertPresenter& defaultAlertPresenter();
+PD_API RecordingAlertPresenter& defaultAlertPresenter();
 
-class Alert {
+class PD_API Alert {
  public:
   void setMessageText(std::string text) { shown_.messageText = std::move(text); }
   void setInformativeText(std::string text) { shown_.informativeText = std::move(text); }

@@ -3,11 +3,12 @@
 
 #include <string>
 
+#include "host/kit/export.h"
 #include "host/kit/view.h"
 
 namespace kit {
 
-class Box : public View {
+class PD_API Box : public View {
  public:
   Box();
   explicit Box(Rect frame);

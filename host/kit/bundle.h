@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "host/kit/export.h"
 #include "host/kit/value.h"
 
 namespace kit {
@@ -17,7 +18,7 @@ namespace kit {
 // A bundle folder laid out as <Name>.bundle/Contents/{Info.plist, Linux/<Name>.so, Resources/}.
 // Bundles are registered once per folder and live until the process ends, so a Bundle* stays
 // valid everywhere. Every member is safe to call from any thread.
-class Bundle {
+class PD_API Bundle {
  public:
   // Reads <path>/Contents/Info.plist, registers the bundle and returns it; the same object for
   // the same folder. nullptr and a log line when the Info.plist is missing or damaged.
@@ -79,9 +80,9 @@ class Bundle {
 
 // "file://" and the absolute path, with every byte outside the unreserved set and "/"
 // percent-encoded ("default attributes.plist" becomes "default%20attributes.plist").
-std::string fileURLFromPath(const std::filesystem::path& path);
+PD_API std::string fileURLFromPath(const std::filesystem::path& path);
 
 // The path of a file:// URL (percent-decoded), or nullopt when the URL is not a local file URL.
-std::optional<std::filesystem::path> pathFromFileURL(std::string_view url);
+PD_API std::optional<std::filesystem::path> pathFromFileURL(std::string_view url);
 
 }  // namespace kit

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "host/kit/control.h"
+#include "host/kit/export.h"
 
 namespace kit {
 
@@ -15,7 +16,7 @@ enum class ButtonType {
   Radio,     // a click turns it on; the owner turns the others of its group off
 };
 
-class Button : public Control {
+class PD_API Button : public Control {
  public:
   static constexpr int Off = 0;
   static constexpr int On = 1;

@@ -5,19 +5,20 @@
 #include <atomic>
 #include <ctime>
 
+#include "host/kit/export.h"
 #include "host/kit/value.h"
 
 namespace kit {
 
 // Answers the processor time used by the process, in clock() ticks (CLOCKS_PER_SEC a second).
-class ProcessorClock {
+class PD_API ProcessorClock {
  public:
   virtual ~ProcessorClock() = default;
   virtual std::clock_t now() = 0;
 };
 
 // Answers the present moment.
-class WallClock {
+class PD_API WallClock {
  public:
   virtual ~WallClock() = default;
   virtual Date now() = 0;
@@ -25,16 +26,16 @@ class WallClock {
 
 // The current readings, through the installed clocks (the real ones when none is installed).
 // Safe to call from any thread.
-std::clock_t processorClock();
-Date wallClockNow();
+PD_API std::clock_t processorClock();
+PD_API Date wallClockNow();
 
 // Install a clock; nullptr restores the real one. Each returns the clock it replaces. The caller
 // keeps ownership and must uninstall it before destroying it (the manual clocks below do so).
-ProcessorClock* setProcessorClock(ProcessorClock* clock);
-WallClock* setWallClock(WallClock* clock);
+PD_API ProcessorClock* setProcessorClock(ProcessorClock* clock);
+PD_API WallClock* setWallClock(WallClock* clock);
 
 // A processor clock that moves only when told to. Uninstalls itself when destroyed.
-class ManualProcessorClock final : public ProcessorClock {
+class PD_API ManualProcessorClock final : public ProcessorClock {
  public:
   explicit ManualProcessorClock(std::clock_t start = 0) : ticks_(start) {}
   ~ManualProcessorClock() override;
@@ -50,7 +51,7 @@ class ManualProcessorClock final : public ProcessorClock {
 };
 
 // A wall clock that moves only when told to. Uninstalls itself when destroyed.
-class ManualWallClock final : public WallClock {
+class PD_API ManualWallClock final : public WallClock {
  public:
   explicit ManualWallClock(Date start = Date{}) : seconds_(start.secondsSince1970) {}
   ~ManualWallClock() override;

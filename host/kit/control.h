@@ -8,12 +8,13 @@
 #include <string>
 #include <string_view>
 
+#include "host/kit/export.h"
 #include "host/kit/number_text.h"  // the number texts controls show and read
 #include "host/kit/view.h"
 
 namespace kit {
 
-class Control : public View {
+class PD_API Control : public View {
  public:
   // Receives the control that sent the action.
   using ActionHandler = std::function<void(Object* sender)>;

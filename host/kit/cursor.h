@@ -4,12 +4,13 @@
 
 #include <string>
 
+#include "host/kit/export.h"
 #include "host/kit/image.h"
 
 namespace kit {
 
 // The point of the image that marks the mouse position, in points from its top-left corner.
-struct HotSpot {
+struct PD_API HotSpot {
   double x = 0.0;
   double y = 0.0;
 };
@@ -17,7 +18,7 @@ struct HotSpot {
 // A cursor made from an image and a hot spot. Its address is its identity: the record of the
 // current cursor holds it, so a cursor is neither copied nor moved. Destroying the current
 // cursor leaves no cursor object current (its name stays, as the screen would keep showing it).
-class Cursor {
+class PD_API Cursor {
  public:
   Cursor(Image image, HotSpot hotSpot);
   ~Cursor();
@@ -40,18 +41,18 @@ class Cursor {
 };
 
 // The current kit cursor, or nullptr while a host cursor (or none) is current.
-const Cursor* currentCursor();
+PD_API const Cursor* currentCursor();
 
 // "RectTopLeftCursor" for a kit cursor, "host:608" for the host's cursor number 608, "" when no
 // cursor was ever made current.
-std::string currentCursorName();
+PD_API std::string currentCursorName();
 
 // Makes the host's numbered cursor current (the host's SetIDCursor comes here).
-void setHostCursor(long number);
+PD_API void setHostCursor(long number);
 
 // Told each time the current cursor changes to another one (not when the same one is set
 // again), on the thread that set it. pdhost traces cursors through it.
-class CursorObserver {
+class PD_API CursorObserver {
  public:
   virtual ~CursorObserver() = default;
   virtual void cursorChanged(const std::string& name) = 0;
@@ -59,6 +60,6 @@ class CursorObserver {
 
 // Sets the observer; nullptr removes it. Returns the previous one. The caller keeps ownership
 // and removes it before destroying it.
-CursorObserver* setCursorObserver(CursorObserver* observer);
+PD_API CursorObserver* setCursorObserver(CursorObserver* observer);
 
 }  // namespace kit

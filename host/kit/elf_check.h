@@ -6,11 +6,13 @@
 #include <optional>
 #include <string>
 
+#include "host/kit/export.h"
+
 namespace kit {
 
 // Why `file` cannot be loaded as code on this machine (not an ELF shared object, another class,
 // byte order or machine, program headers or a loadable segment beyond the end of the file), or
 // nullopt when it looks whole.
-std::optional<std::string> sharedObjectProblem(const std::filesystem::path& file);
+PD_API std::optional<std::string> sharedObjectProblem(const std::filesystem::path& file);
 
 }  // namespace kit

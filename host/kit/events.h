@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "host/kit/export.h"
+
 namespace kit {
 
 // Modifier flag bits, as the platform numbers them.
@@ -18,11 +20,11 @@ inline constexpr std::uint64_t kPrimaryMouseButton = 0x1;
 inline constexpr std::uint64_t kSecondaryMouseButton = 0x2;
 
 // The modifier keys held now. Safe from any thread.
-std::uint64_t modifierFlags();
-void setModifierFlags(std::uint64_t flags);
+PD_API std::uint64_t modifierFlags();
+PD_API void setModifierFlags(std::uint64_t flags);
 
 // The mouse buttons held now. Safe from any thread.
-std::uint64_t pressedMouseButtons();
-void setPressedMouseButtons(std::uint64_t buttons);
+PD_API std::uint64_t pressedMouseButtons();
+PD_API void setPressedMouseButtons(std::uint64_t buttons);
 
 }  // namespace kit

@@ -4,19 +4,20 @@
 
 #include <vector>
 
+#include "host/kit/export.h"
 #include "host/kit/view.h"
 
 namespace kit {
 
 // One solid fill: the rectangle in the view's coordinates and its grey level (1 white).
-struct Fill {
+struct PD_API Fill {
   Rect rect;
   double white = 1.0;
 };
 
 // Headless: a context keeps what was drawn for whoever made it (a host that renders or saves the
 // view, a test). Subclasses record more; the base records fills.
-class GraphicsContext {
+class PD_API GraphicsContext {
  public:
   // `bounds`: the view's bounds; `flipped`: whether y grows downward, as the view says;
   // `drawingToScreen`: false for a printing or picture context.
@@ -44,7 +45,7 @@ class GraphicsContext {
 };
 
 // Makes a context current for its lifetime, restoring the one before it.
-class CurrentGraphicsContext {
+class PD_API CurrentGraphicsContext {
  public:
   explicit CurrentGraphicsContext(GraphicsContext& context);
   ~CurrentGraphicsContext();
@@ -57,6 +58,6 @@ class CurrentGraphicsContext {
 
 // Draws `view` into `context` as the toolkit's drawing pass does: the context is current during
 // drawRect over the view's bounds, and the redraw request is cleared.
-void drawViewInContext(View& view, GraphicsContext& context);
+PD_API void drawViewInContext(View& view, GraphicsContext& context);
 
 }  // namespace kit

@@ -5,23 +5,25 @@
 #include <string>
 #include <vector>
 
+#include "host/kit/export.h"
+
 namespace kit {
 
 // A width and a height in points.
-struct ImageSize {
+struct PD_API ImageSize {
   double width = 0.0;
   double height = 0.0;
 };
 
 // One stored form of an image: the file it comes from and the size it has there.
-struct ImageRepresentation {
+struct PD_API ImageRepresentation {
   std::string path;
   ImageSize size;
 };
 
 // An image made from a file. It keeps the file's path and size, which is all that cursors and
 // palette icons need of it here; drawing is the renderer's business.
-class Image {
+class PD_API Image {
  public:
   // Loads the image at `path`: a PDF (the "%PDF-" header, the first page's /MediaBox, a "%%EOF"
   // mark near the end) or a TIFF (its header and the first directory's width and height).
@@ -50,10 +52,10 @@ class Image {
 // Reads the page size of a PDF held in `bytes`: nullopt unless the bytes start with "%PDF-",
 // end with "%%EOF" (give or take trailing white space) and hold a /MediaBox of four numbers
 // with a positive width and height.
-std::optional<ImageSize> pdfPageSize(const std::string& bytes);
+PD_API std::optional<ImageSize> pdfPageSize(const std::string& bytes);
 
 // Reads the pixel size of the first image of a TIFF held in `bytes` (either byte order):
 // nullopt unless the header and the first directory are sound.
-std::optional<ImageSize> tiffImageSize(const std::string& bytes);
+PD_API std::optional<ImageSize> tiffImageSize(const std::string& bytes);
 
 }  // namespace kit

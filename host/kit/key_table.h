@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/kit/export.h"
 #include "host/kit/value.h"
 
 namespace kit {
@@ -22,7 +23,7 @@ namespace kit {
 //
 // The entries are in no particular order. Adding or removing an entry may move the others:
 // iterators and references stay valid only until the next change.
-class KeyTable {
+class PD_API KeyTable {
  public:
   using Entry = std::pair<std::string, Value>;
   using iterator = Entry*;

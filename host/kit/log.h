@@ -8,29 +8,31 @@
 #include <string_view>
 #include <vector>
 
+#include "host/kit/export.h"
+
 namespace kit {
 
 // Receives every log line, without a trailing newline. Called on whichever thread logs.
-class LogSink {
+class PD_API LogSink {
  public:
   virtual ~LogSink() = default;
   virtual void write(std::string_view line) = 0;
 };
 
 // Writes one line to the current sink (stderr when none is set).
-void log(std::string_view line);
+PD_API void log(std::string_view line);
 
 // Debug lines: traces for developers, off unless turned on. Callers go through logDebug, which
 // tests the switch inline before anything is formatted, so a log that skips debug lines costs one
 // relaxed load per call.
-extern std::atomic<bool> debugLogging;
+extern PD_API std::atomic<bool> debugLogging;
 inline bool debugLogEnabled() {
   return debugLogging.load(std::memory_order_relaxed);
 }
 // Turns debug lines on or off for the whole process; returns the previous state.
-bool setDebugLogging(bool on);
+PD_API bool setDebugLogging(bool on);
 // Formats a printf-style line and writes it like log(); called only when debug lines are on.
-void logDebugFormatted(const char* format, ...) __attribute__((format(printf, 1, 2)));
+PD_API void logDebugFormatted(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // Writes a debug line, formatted as printf does, when debug lines are on; otherwise nothing.
 template <typename... Args>
 inline void logDebug(const char* format, Args... args) {
@@ -40,7 +42,7 @@ inline void logDebug(const char* format, Args... args) {
 }
 
 // Debug lines on while it lives, then back as they were.
-class DebugLogScope {
+class PD_API DebugLogScope {
  public:
   explicit DebugLogScope(bool on = true) : previous_(setDebugLogging(on)) {}
   ~DebugLogScope() { setDebugLogging(previous_); }
@@ -52,10 +54,10 @@ class DebugLogScope {
 };
 
 // Sets the sink; nullptr restores stderr. Returns the previous sink. The caller keeps ownership.
-LogSink* setLogSink(LogSink* sink);
+PD_API LogSink* setLogSink(LogSink* sink);
 
 // Collects the lines logged while it lives, then restores the previous sink.
-class LogCapture final : public LogSink {
+class PD_API LogCapture final : public LogSink {
  public:
   LogCapture();
   ~LogCapture() override;

@@ -3,9 +3,11 @@
 
 #include <functional>
 
+#include "host/kit/export.h"
+
 namespace kit {
 
-class MainQueue {
+class PD_API MainQueue {
  public:
   // Queues `block` to run on the main run loop's thread after everything queued before it.
   // Safe from any thread; returns at once. An empty block is ignored.

@@ -21,12 +21,13 @@
 #include <vector>
 
 #include "host/kit/control.h"
+#include "host/kit/export.h"
 #include "host/kit/object.h"
 #include "host/kit/view.h"
 
 namespace kit {
 
-struct NibOutlet {
+struct PD_API NibOutlet {
   std::string name;
   // Whether `value` fits the outlet of `owner` (the right owner class and object kind).
   std::function<bool(Object& owner, Object& value)> fits;
@@ -36,19 +37,19 @@ struct NibOutlet {
   bool required = false;
 };
 
-struct NibAction {
+struct PD_API NibAction {
   std::string selector;  // colon included, exactly as the nib spells it
   std::function<bool(Object& owner, Control& sender)> fits;
   std::function<void(Object& owner, Control& sender)> bind;
 };
 
 // A view class of the owner's own that a nib may create by name (a custom drawing view).
-struct NibViewClass {
+struct PD_API NibViewClass {
   std::string name;
   std::function<std::unique_ptr<View>()> make;
 };
 
-class NibClass {
+class PD_API NibClass {
  public:
   NibClass(std::string className, const NibClass* base, std::vector<NibOutlet> outlets,
            std::vector<NibAction> actions = {}, std::vector<NibViewClass> viewClasses = {});
@@ -106,7 +107,7 @@ NibViewClass viewClass(std::string name) {
 
 // The file's owner of nibs: it keeps the objects its nibs create for as long as it lives, so its
 // outlets stay valid.
-class NibOwner : public Object {
+class PD_API NibOwner : public Object {
  public:
   NibOwner();
   ~NibOwner() override;

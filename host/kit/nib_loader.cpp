@@ -16,8 +16,8 @@
 #include "host/kit/segmented_control.h"
 #include "host/kit/slider.h"
 #include "host/kit/text_field.h"
+#include "host/kit/unit_field_maker.h"
 #include "host/kit/unit_text.h"
-#include "host/kit/validating_text_field.h"
 #include "host/kit/window.h"
 
 namespace kit {
@@ -257,14 +257,17 @@ std::unique_ptr<Object> NibBuilder::make(const pugi::xml_node& node, const Kind&
     return field;
   }
   if (name == "validating-text-field") {
-    auto field = std::make_unique<ValidatingTextField>();
     std::optional<double> type = number(node, "unit-type");
     if (type && (*type < kUnitTypeCount || *type > kUnitTypeAngle || *type != int(*type))) {
       badAttribute(node, "unit-type");
       return nullptr;
     }
-    field->setUnitValue(0, PDUnitRecord{}, static_cast<int>(type.value_or(kUnitTypeCount)));
-    return field;
+    const UnitFieldMaker maker = unitFieldMaker();
+    if (maker == nullptr) {
+      fail("no maker of <validating-text-field> is set");
+      return nullptr;
+    }
+    return maker(static_cast<int>(type.value_or(kUnitTypeCount)));
   }
   if (name == "button") {
     static const std::vector<std::pair<std::string_view, ButtonType>> types{

@@ -45,6 +45,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/kit/export.h"
 #include "host/kit/nib_class.h"
 
 namespace kit {
@@ -52,18 +53,18 @@ namespace kit {
 class Bundle;
 
 // The path of "<name>.nib" in the bundle's resources, when the file is there.
-std::optional<std::filesystem::path> pathForNib(std::string_view name, Bundle* bundle);
+PD_API std::optional<std::filesystem::path> pathForNib(std::string_view name, Bundle* bundle);
 
 // Loads the nib `name` of `bundle` with `owner` as file's owner; the owner keeps the objects.
-bool loadNibNamed(std::string_view name, Bundle* bundle, NibOwner& owner);
+PD_API bool loadNibNamed(std::string_view name, Bundle* bundle, NibOwner& owner);
 // The same from a nib file; the nib's name is the file's stem.
-bool loadNibFile(const std::filesystem::path& path, NibOwner& owner);
+PD_API bool loadNibFile(const std::filesystem::path& path, NibOwner& owner);
 // The same from XML text, with the name used in log lines.
-bool loadNibText(std::string_view xml, std::string_view name, NibOwner& owner);
+PD_API bool loadNibText(std::string_view xml, std::string_view name, NibOwner& owner);
 
 // Like loadNibText, but the created top-level objects go to the caller instead of the owner
 // (a window controller whose nib has another owner keeps its own window).
-bool instantiateNib(std::string_view xml, std::string_view name, NibOwner& owner,
-                    std::vector<std::unique_ptr<Object>>& topLevelObjects);
+PD_API bool instantiateNib(std::string_view xml, std::string_view name, NibOwner& owner,
+                           std::vector<std::unique_ptr<Object>>& topLevelObjects);
 
 }  // namespace kit

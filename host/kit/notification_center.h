@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/kit/export.h"
 #include "host/kit/object.h"
 
 namespace kit {
@@ -17,7 +18,7 @@ namespace kit {
 inline constexpr std::string_view NSControlTextDidEndEditingNotification =
     "NSControlTextDidEndEditingNotification";
 
-struct Notification {
+struct PD_API Notification {
   std::string name;
   Object* object = nullptr;
 };
@@ -27,7 +28,7 @@ using NotificationHandler = std::function<void(const Notification&)>;
 // Handlers run on the posting thread, synchronously, in the order they were added. The toolkit
 // posts on the main thread only. An observer or observed object that is destroyed leaves every
 // centre by itself, so a post never reaches a dead observer.
-class NotificationCenter {
+class PD_API NotificationCenter {
  public:
   NotificationCenter();
   ~NotificationCenter();

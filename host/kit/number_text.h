@@ -4,14 +4,16 @@
 #include <string>
 #include <string_view>
 
+#include "host/kit/export.h"
+
 namespace kit {
 
 // Fixed notation with up to `maxDecimals` decimals, trailing zeros and a bare point dropped,
 // never "-0"; "nan", "inf" and "-inf" for what is not finite. Exact for any finite double.
-std::string formatNumber(double value, int maxDecimals = 6);
+PD_API std::string formatNumber(double value, int maxDecimals = 6);
 
 // The leading number of a text, as the toolkit's numeric readers take it ("7.9 cm" reads 7.9,
 // "abc" reads 0).
-double leadingNumber(std::string_view text);
+PD_API double leadingNumber(std::string_view text);
 
 }  // namespace kit

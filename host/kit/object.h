@@ -4,11 +4,13 @@
 
 #include <atomic>
 
+#include "host/kit/export.h"
+
 namespace kit {
 
 class NotificationCenter;
 
-class Object {
+class PD_API Object {
  public:
   Object() = default;
   Object(const Object&) = delete;

@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "host/kit/control.h"
+#include "host/kit/export.h"
 
 namespace kit {
 
-class PopUpButton : public Control {
+class PD_API PopUpButton : public Control {
  public:
   PopUpButton();
   ~PopUpButton() override;

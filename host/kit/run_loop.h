@@ -12,6 +12,7 @@
 #include <mutex>
 #include <vector>
 
+#include "host/kit/export.h"
 #include "host/kit/seam.h"
 #include "host/kit/value.h"
 
@@ -20,7 +21,7 @@ namespace kit {
 class Timer;
 
 // The run loop's clock, in seconds since 1970 (the scale of kit::Date).
-class TimeSource {
+class PD_API TimeSource {
  public:
   virtual ~TimeSource() = default;
   virtual double now() = 0;
@@ -32,7 +33,7 @@ class TimeSource {
 };
 
 // The wall clock (std::chrono::system_clock); the default time source.
-class RealTimeSource final : public TimeSource {
+class PD_API RealTimeSource final : public TimeSource {
  public:
   double now() override;
   bool simulated() const override { return false; }
@@ -41,7 +42,7 @@ class RealTimeSource final : public TimeSource {
 
 // A clock for tests and scripted sessions that moves only by advance(), set() or the loop's own
 // skipping. Thread-safe; moving it wakes the main run loop. Uninstalls itself when destroyed.
-class ManualTimeSource final : public TimeSource {
+class PD_API ManualTimeSource final : public TimeSource {
  public:
   // The platform's reference date, 2001-01-01 00:00:00 UTC.
   static constexpr double kReferenceDate = 978307200.0;
@@ -65,7 +66,7 @@ class ManualTimeSource final : public TimeSource {
 // The main run loop. Blocks posted with post() (or kit::MainQueue::async) run in posting order on
 // the thread that runs the loop (pdhost's main thread); timers fire there too. post() is safe from
 // any thread and wakes a waiting loop.
-class RunLoop {
+class PD_API RunLoop {
  public:
   // The one main loop of the process. It is never destroyed, so worker threads may post to it
   // while the process exits.

@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "host/kit/control.h"
+#include "host/kit/export.h"
 
 namespace kit {
 
-class SegmentedControl : public Control {
+class PD_API SegmentedControl : public Control {
  public:
   SegmentedControl();
   ~SegmentedControl() override;

@@ -4,10 +4,11 @@
 #include <string_view>
 
 #include "host/kit/control.h"
+#include "host/kit/export.h"
 
 namespace kit {
 
-class Slider : public Control {
+class PD_API Slider : public Control {
  public:
   Slider();
   ~Slider() override;

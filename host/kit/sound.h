@@ -8,24 +8,26 @@
 #include <string>
 #include <vector>
 
+#include "host/kit/export.h"
+
 namespace kit {
 
 // One play of a sound as the sink receives it.
-struct PlayedSound {
+struct PD_API PlayedSound {
   std::string name;  // the file name without folder and extension: "Drop Sound"
   std::string path;  // the file it was loaded from
 };
 
 // Where sounds go when they play. play() must return at once: the caller does not wait for the
 // sound to end. Called on whichever thread plays the sound.
-class AudioSink {
+class PD_API AudioSink {
  public:
   virtual ~AudioSink() = default;
   virtual void play(const PlayedSound& sound) = 0;
 };
 
 // A sound loaded from an audio file (AIFF, or any other kind libsndfile reads).
-class Sound {
+class PD_API Sound {
  public:
   // Loads the sound at `path`. By reference, only the file's format is read now and the file
   // stays the sound's source; otherwise the samples are copied into memory as well. A missing,
@@ -60,18 +62,18 @@ class Sound {
 
 // Sets the sink that plays go to; nullptr restores the recording sink. Returns the previous one
 // (nullptr when it was the recording sink). The caller keeps ownership.
-AudioSink* setAudioSink(AudioSink* sink);
+PD_API AudioSink* setAudioSink(AudioSink* sink);
 
 // The sink that is used when none is set: it records every play, in order, for pdhost's dump
 // and trace. A custom sink may pass plays on to it.
-AudioSink& recordingAudioSink();
+PD_API AudioSink& recordingAudioSink();
 // The plays the recording sink has received so far, oldest first.
-std::vector<PlayedSound> playedSounds();
+PD_API std::vector<PlayedSound> playedSounds();
 // Forgets the recorded plays (pdhost's dump shows only what played since the last one).
-void clearPlayedSounds();
+PD_API void clearPlayedSounds();
 
 // Records the plays made while it lives in place of the current sink, then restores it.
-class AudioCapture final : public AudioSink {
+class PD_API AudioCapture final : public AudioSink {
  public:
   AudioCapture();
   ~AudioCapture() override;

@@ -5,10 +5,11 @@
 #include <string_view>
 
 #include "host/kit/control.h"
+#include "host/kit/export.h"
 
 namespace kit {
 
-class TextField : public Control {
+class PD_API TextField : public Control {
  public:
   TextField();
   explicit TextField(Rect frame);

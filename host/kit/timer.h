@@ -5,6 +5,8 @@
 #include <memory>
 #include <mutex>
 
+#include "host/kit/export.h"
+
 namespace kit {
 
 // A repeating timer. The run loop keeps it until it is invalidated; the handle returned by
@@ -14,7 +16,7 @@ namespace kit {
 // the interval, so small delays do not drift; when that date has already passed (the loop was
 // late by a whole interval or more), the timer fires once and the next date is now + interval,
 // never a burst of missed firings.
-class Timer {
+class PD_API Timer {
  public:
   using Block = std::function<void()>;
 

@@ -1,12 +1,11 @@
-// The texts of unit-aware number fields: a value formatted by unit type, and what a user types
-// read back.
+// The unit types of unit-aware number fields, and the plain numbers that every unit type's text
+// starts from.
 #pragma once
 
 #include <optional>
-#include <string>
 #include <string_view>
 
-#include "host/sdk/units.h"
+#include "host/kit/export.h"
 
 namespace kit {
 
@@ -20,13 +19,10 @@ inline constexpr int kUnitTypeAngle = 3;   // radians, shown in degrees with "°
 // precision.
 inline constexpr int kUnitTextDecimals = 2;
 
-// An unknown unit type formats and parses as a plain count.
-std::string formatUnitValue(double value, const PDUnitRecord& units, int unitType);
-// nullopt when the text is not a value of that type, or not finite.
-std::optional<double> parseUnitValue(std::string_view text, const PDUnitRecord& units,
-                                     int unitType);
+// The text without the blanks (spaces, tabs, line ends) around it.
+PD_API std::string_view trimBlanks(std::string_view text);
 
 // The whole text, blanks around it allowed, as one finite decimal number; else nullopt.
-std::optional<double> parsePlainNumber(std::string_view text);
+PD_API std::optional<double> parsePlainNumber(std::string_view text);
 
 }  // namespace kit

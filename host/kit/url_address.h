@@ -11,7 +11,7 @@ namespace kit {
 // The scheme of `address`, in lower case, when it parses as an absolute URL with a host name;
 // nullopt when it does not parse, has no host or holds control characters or spaces, and when the
 // curl module, whose parser this is, cannot be opened.
-std::optional<std::string> webAddressScheme(const std::string& address);
+PD_API std::optional<std::string> webAddressScheme(const std::string& address);
 
 }  // namespace kit
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "host/kit/export.h"
+
 namespace kit {
 
 using URLData = std::vector<std::uint8_t>;
@@ -22,13 +24,13 @@ enum class URLRequestCachePolicy : int {
 };
 
 // A GET of `url`. A timeout that is not a positive number means the platform's 60 seconds.
-struct URLRequest {
+struct PD_API URLRequest {
   std::string url;
   URLRequestCachePolicy cachePolicy = URLRequestCachePolicy::useProtocolCachePolicy;
   double timeoutInterval = 60.0;
 };
 
-struct URLResponse {
+struct PD_API URLResponse {
   long statusCode = 0;
   bool isHTTP = false;
   std::string url;  // the address finally answered, after redirects
@@ -51,14 +53,14 @@ enum class URLErrorCode : int {
   serverCertificateUntrusted = -1202,
 };
 
-struct URLError {
+struct PD_API URLError {
   URLErrorCode code = URLErrorCode::unknown;
   std::string description;
 };
 
 // What a finished transfer hands to its completion. On an error there is no data (a response may
 // still be present); without an error there are a response and data (possibly empty).
-struct URLResult {
+struct PD_API URLResult {
   std::optional<URLData> data;
   std::optional<URLResponse> response;
   std::optional<URLError> error;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "host/kit/export.h"
 #include "host/kit/url_request.h"
 #include "host/kit/url_transport.h"
 
@@ -25,7 +26,7 @@ class URLSessionState;
 // unparsable address, network or certificate failure, oversized body, a worker that cannot start.
 // (The platform calls it on a background queue and the suite re-posts to the main queue at once;
 // delivering on the main queue directly keeps that order and is what tests can observe.)
-class URLSessionDataTask {
+class PD_API URLSessionDataTask {
  public:
   URLSessionDataTask(std::shared_ptr<URLSessionState> session, URLRequest request,
                      DataTaskCompletion completion);
@@ -44,7 +45,7 @@ class URLSessionDataTask {
 // A session: its transport, its trust settings and its worker threads. Destroying a session (for
 // the shared one, the end of the process) tells transfers in flight to stop and waits for their
 // threads, so no worker outlives it.
-class URLSession {
+class PD_API URLSession {
  public:
   // The process's session, as the platform's shared session.
   static URLSession& shared();

@@ -6,13 +6,14 @@
 #include <memory>
 #include <string>
 
+#include "host/kit/export.h"
 #include "host/kit/lazy_module.h"
 #include "host/kit/url_request.h"
 
 namespace kit {
 
 // What a transfer needs besides its request, fixed when the task is resumed.
-struct URLTransferSettings {
+struct PD_API URLTransferSettings {
   // A PEM file of the only certificate authorities to trust; empty for the system's store.
   std::string caFile;
   // The largest body accepted; a longer one ends the transfer with dataLengthExceedsMaximum.
@@ -21,7 +22,7 @@ struct URLTransferSettings {
   const std::atomic<bool>* stopping = nullptr;
 };
 
-class URLTransport {
+class PD_API URLTransport {
  public:
   virtual ~URLTransport() = default;
   // host: on a worker thread, once per resumed task, with an https address that parses. Returns
@@ -33,7 +34,7 @@ class URLTransport {
 // (redirects included), certificates always verified, the request's timeout, the body size cap,
 // "Cache-Control: no-cache" for policies that ignore caches, at most five redirects. When the curl
 // module cannot be opened, every transfer fails with an unknown error saying so.
-std::shared_ptr<URLTransport> makeCurlTransport();
+PD_API std::shared_ptr<URLTransport> makeCurlTransport();
 
 }  // namespace kit
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "host/kit/export.h"
 #include "host/kit/value.h"
 
 namespace kit {
@@ -24,7 +25,7 @@ struct DefaultsDomain;
 //
 // A damaged domain file is renamed to "<domain>.plist.damaged-<n>" with one log line and the
 // domain starts empty; a file that cannot be read at all is left alone and never overwritten.
-class UserDefaults {
+class PD_API UserDefaults {
  public:
   // The host application's own domain name.
   static constexpr std::string_view kStandardDomain = "com.zentak.pdhost";
@@ -83,13 +84,13 @@ class UserDefaults {
 
 // The folder of the domain files: the one set here, else $PDHOST_HOME, else
 // $XDG_CONFIG_HOME/pdhost, else ~/.config/pdhost.
-std::filesystem::path defaultsFolder();
+PD_API std::filesystem::path defaultsFolder();
 
 // Sets the folder (empty: back to the environment's choice) and returns the previous setting.
 // Pending writes go to the old folder first; every domain then loads afresh from the new one.
-std::string setDefaultsFolder(std::string folder);
+PD_API std::string setDefaultsFolder(std::string folder);
 
 // Writes the pending changes of every domain. False when a write failed. pdhost calls it at quit.
-bool flushAllDefaults();
+PD_API bool flushAllDefaults();
 
 }  // namespace kit

@@ -18,10 +18,12 @@
 #include <variant>
 #include <vector>
 
+#include "host/kit/export.h"
+
 namespace kit {
 
 // A moment as seconds since 1970-01-01 00:00:00 UTC. A plain value: copy it freely.
-struct Date {
+struct PD_API Date {
   double secondsSince1970 = 0.0;
 
   // The wall clock's present moment; tests steer it through kit::setWallClock (clock.h).
@@ -39,7 +41,7 @@ struct Date {
 
 // One property-list value. Arrays, dictionaries and data are shared immutable contents, so a copy
 // is cheap and a Value behaves as a plain value: build the container first, then wrap it.
-class Value {
+class PD_API Value {
  public:
   // In the order of the alternatives below.
   enum class Type { Null, Boolean, Integer, Real, String, Date, Data, Array, Dictionary };
@@ -93,7 +95,7 @@ class Value {
   const Value* find(std::string_view key) const;
 
   // Same type and same contents (an integer never equals a real; NaN equals nothing).
-  friend bool operator==(const Value& a, const Value& b);
+  friend PD_API bool operator==(const Value& a, const Value& b);
 
   // A compact, readable rendering for logs and test failures.
   std::string description() const;
@@ -115,7 +117,7 @@ class Value {
       v_;
 };
 
-std::ostream& operator<<(std::ostream& out, const Value& value);
-std::ostream& operator<<(std::ostream& out, const Date& date);
+PD_API std::ostream& operator<<(std::ostream& out, const Value& value);
+PD_API std::ostream& operator<<(std::ostream& out, const Date& date);
 
 }  // namespace kit

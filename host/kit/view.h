@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "host/kit/export.h"
 #include "host/kit/object.h"
 
 namespace kit {
@@ -13,7 +14,7 @@ namespace kit {
 class Window;
 
 // x and y of the origin, then the size; in points.
-struct Rect {
+struct PD_API Rect {
   double x = 0;
   double y = 0;
   double width = 0;
@@ -21,7 +22,7 @@ struct Rect {
   bool operator==(const Rect&) const = default;
 };
 
-class View : public Object {
+class PD_API View : public Object {
  public:
   View();
   explicit View(Rect frame);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "host/kit/export.h"
 #include "host/kit/nib_class.h"
 #include "host/kit/view.h"
 
@@ -12,7 +13,7 @@ namespace kit {
 
 class Bundle;
 
-class ViewController : public NibOwner {
+class PD_API ViewController : public NibOwner {
  public:
   // initWithNibName:bundle:. Nothing is loaded until the view is asked for.
   ViewController(std::string nibName, Bundle* bundle);

@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "host/kit/export.h"
 #include "host/kit/view.h"
 
 namespace kit {
 
-class Window : public Object {
+class PD_API Window : public Object {
  public:
   Window();
   explicit Window(Rect frame, std::string title = {});
@@ -67,14 +68,14 @@ class Window : public Object {
 };
 
 // What a shown window looked like: its title and the texts of its text fields in view order.
-struct WindowRecord {
+struct PD_API WindowRecord {
   std::string title;
   std::vector<std::string> texts;
 };
-WindowRecord recordOf(const Window& window);
+PD_API WindowRecord recordOf(const Window& window);
 
 // The seam through which shown windows become visible to pdhost and tests.
-class WindowPresenter {
+class PD_API WindowPresenter {
  public:
   virtual ~WindowPresenter();
   // host: each time a window is ordered front, on the thread that showed it (the main thread).
@@ -84,7 +85,7 @@ class WindowPresenter {
 };
 
 // Keeps what was shown and closed, in order.
-class RecordingWindowPresenter : public WindowPresenter {
+class PD_API RecordingWindowPresenter : public WindowPresenter {
  public:
   ~RecordingWindowPresenter() override;
   void windowShown(const Window& window) override;
@@ -99,10 +100,10 @@ class RecordingWindowPresenter : public WindowPresenter {
 };
 
 // The current presenter: the one set, else a process-wide recording presenter.
-WindowPresenter& windowPresenter();
+PD_API WindowPresenter& windowPresenter();
 // Sets the presenter; nullptr restores the default. Returns the previous one set (or nullptr).
 // The caller keeps ownership.
-WindowPresenter* setWindowPresenter(WindowPresenter* presenter);
-RecordingWindowPresenter& defaultWindowPresenter();
+PD_API WindowPresenter* setWindowPresenter(WindowPresenter* presenter);
+PD_API RecordingWindowPresenter& defaultWindowPresenter();
 
 }  // namespace kit

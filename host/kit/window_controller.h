@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "host/kit/export.h"
 #include "host/kit/nib_class.h"
 #include "host/kit/window.h"
 
@@ -12,7 +13,7 @@ namespace kit {
 
 class Bundle;
 
-class WindowController : public NibOwner {
+class PD_API WindowController : public NibOwner {
  public:
   // A controller without a window; one comes from setWindow or from a nib loaded with this
   // controller as owner (its "window" outlet).

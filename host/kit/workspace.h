@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "host/kit/export.h"
 #include "host/kit/seam.h"
 
 namespace kit {
 
 // Opens an address already checked to be http or https.
-class WorkspaceOpener {
+class PD_API WorkspaceOpener {
  public:
   virtual ~WorkspaceOpener() = default;
   // host: on the thread that called Workspace::openURL. True when the opening was started.
@@ -19,7 +20,7 @@ class WorkspaceOpener {
 
 // Records the addresses instead of opening them (pdhost, tests). Answers `result` (true unless
 // set). Uninstalls itself from the shared workspace when destroyed.
-class RecordingWorkspaceOpener final : public WorkspaceOpener {
+class PD_API RecordingWorkspaceOpener final : public WorkspaceOpener {
  public:
   RecordingWorkspaceOpener() = default;
   ~RecordingWorkspaceOpener() override;
@@ -37,7 +38,7 @@ class RecordingWorkspaceOpener final : public WorkspaceOpener {
   bool result_ = true;
 };
 
-class Workspace {
+class PD_API Workspace {
  public:
   static Workspace& shared();
 

@@ -3,11 +3,12 @@
 
 #include <optional>
 
+#include "host/kit/export.h"
 #include "host/sdk/color.h"
 #include "host/sdk/point.h"
 
 // A drop shadow: opacity 0 to 1, offset in drawing units (v, h), blur radius, colour.
-struct PDShadow {
+struct PD_API PDShadow {
   double opacity = 0;
   PDTPoint<double> offset;
   double blur = 0;
@@ -23,7 +24,7 @@ struct PDShadow {
 
 // What an object looks like. The painted opacity of the pen is penColor.Alpha() * penAlpha, of
 // the fill fillColor.Alpha() * fillAlpha.
-struct PDAttributeRec {
+struct PD_API PDAttributeRec {
   PDColor penColor = PDColor(0.0, 0.0, 0.0);
   double penAlpha = 1.0;
   double penWidth = 1.0;  // drawing units

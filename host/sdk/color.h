@@ -5,8 +5,10 @@
 #include <cmath>
 #include <cstdint>
 
+#include "host/kit/export.h"
+
 // Three 16-bit components, 0 to 65535, as the platform's classic colour record.
-struct RGBColor {
+struct PD_API RGBColor {
   std::uint16_t red = 0;
   std::uint16_t green = 0;
   std::uint16_t blue = 0;
@@ -16,7 +18,7 @@ struct RGBColor {
 
 // A colour with opacity; components and alpha are 0 to 1. Built inline: every drawing object
 // holds several, and tools build their objects on every mouse move.
-class PDColor {
+class PD_API PDColor {
  public:
   PDColor() = default;
   PDColor(const RGBColor& rgb, double alpha = 1.0)  // NOLINT: the host converts implicitly
@@ -63,7 +65,7 @@ inline PDColor kBlueColor() {
 }
 
 // How a pen or a fill is painted.
-class PDPattern {
+class PD_API PDPattern {
  public:
   enum class Kind {
     kNone,   // nothing is painted

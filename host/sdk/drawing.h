@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "host/kit/export.h"
 #include "host/sdk/attributes.h"
 #include "host/sdk/geometry.h"
 #include "host/sdk/object.h"
@@ -15,7 +16,7 @@
 
 // A drawing: its units and scale, zoom, canvas, objects and the current tool attributes. Used
 // on the host's main thread only.
-class PDDB {
+class PD_API PDDB {
  public:
   PDDB() = default;
   PDDB(const PDDB&) = delete;
@@ -91,12 +92,12 @@ class PDDB {
 };
 
 // The drawing in the front window, or nullptr when there is none. The host sets it; tests too.
-PDDB* ActiveDrawingWindow();
-void SetActiveDrawingWindow(PDDB* db);
+PD_API PDDB* ActiveDrawingWindow();
+PD_API void SetActiveDrawingWindow(PDDB* db);
 
 // Designates one object of a drawing's list. It goes invalid when that object leaves the list;
 // `->` on an invalid handle gives a harmless empty object rather than a dangling one.
-class PDObjectSpec {
+class PD_API PDObjectSpec {
  public:
   PDObjectSpec() = default;
   PDObjectSpec(const PDObjectList& list, size_t index);
@@ -119,13 +120,13 @@ class PDObjectSpec {
 // Finds the topmost object of the drawing under p: within kPickTolerance / zoom of its outline,
 // inside it when it is filled, inside a text's box, or any child of a container so. Fills
 // `picked` and returns true, or resets it and returns false.
-bool PickObject(PDDB* db, const PDTPoint<double>& p, PDObjectSpec& picked);
+PD_API bool PickObject(PDDB* db, const PDTPoint<double>& p, PDObjectSpec& picked);
 
 // True when `object` lies under p within `tolerance` (see PickObject).
-bool ObjectHitTest(const PDObject& object, const PDTPoint<double>& p, double tolerance);
+PD_API bool ObjectHitTest(const PDObject& object, const PDTPoint<double>& p, double tolerance);
 
 // Scales `object` by fx horizontally and fy vertically about `origin`. scaleLineWidths also
 // scales pen widths (by the geometric mean of the factors). Shapes kept as a rectangle plus a
 // rotation scale their size in their own frame; negative factors mirror them.
-void ScaleObject(PDDB* db, PDObject& object, bool scaleLineWidths, double fx, double fy,
-                 const PDTPoint<double>& origin);
+PD_API void ScaleObject(PDDB* db, PDObject& object, bool scaleLineWidths, double fx, double fy,
+                        const PDTPoint<double>& origin);

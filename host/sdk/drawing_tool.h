@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "host/kit/export.h"
 #include "host/sdk/line.h"
 #include "host/sdk/object_list.h"
 #include "host/sdk/point.h"
@@ -27,7 +28,7 @@ enum PDDrawingPhase : int {
 };
 
 // A guide line that a tool shows while it runs; never part of the drawing.
-class PDConstructionLine {
+class PD_API PDConstructionLine {
  public:
   explicit PDConstructionLine(const PDTLine<double>& line) : line_(line) {}
   const PDTLine<double>& Line() const { return line_; }
@@ -38,14 +39,14 @@ class PDConstructionLine {
 };
 
 // The handle through which a palette item reaches its drawing tool. Plug-ins only pass it on.
-struct PDDrawingToolBridge {
+struct PD_API PDDrawingToolBridge {
   CPDDrawingToolBase* tool = nullptr;
 };
 
 // The base class of every tool of a plug-in. The host calls these operations on its main thread
 // while the tool is chosen and runs; every default is the host's own behaviour. The virtual
 // operations are declared in the host's slot order; do not reorder them.
-class CPDDrawingToolDelegate {
+class PD_API CPDDrawingToolDelegate {
  public:
   CPDDrawingToolDelegate();
   CPDDrawingToolDelegate(const CPDDrawingToolDelegate&) = delete;
@@ -102,7 +103,7 @@ class CPDDrawingToolDelegate {
 };
 
 // The part of a host drawing tool that a palette item refers to.
-class CPDDrawingToolBase {
+class PD_API CPDDrawingToolBase {
  public:
   CPDDrawingToolBase();
   CPDDrawingToolBase(const CPDDrawingToolBase&) = delete;
@@ -124,7 +125,7 @@ class CPDDrawingToolBase {
 
 // The host drawing tool around one delegate. It does not own the delegate (plug-ins keep their
 // delegates for the life of the process).
-class CPDDrawingTool : public CPDDrawingToolBase {
+class PD_API CPDDrawingTool : public CPDDrawingToolBase {
  public:
   explicit CPDDrawingTool(CPDDrawingToolDelegate* delegate);
   ~CPDDrawingTool() override;
@@ -161,4 +162,4 @@ class CPDDrawingTool : public CPDDrawingToolBase {
 };
 
 // The drawing tool a bridge leads to, or nullptr (no bridge, or no such tool any more).
-CPDDrawingTool* PDDrawingToolFromBridge(const PDDrawingToolBridge* bridge);
+PD_API CPDDrawingTool* PDDrawingToolFromBridge(const PDDrawingToolBridge* bridge);

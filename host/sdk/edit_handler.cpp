@@ -3,9 +3,9 @@
 
 #include <utility>
 
-#include "host/kit/validating_text_field.h"
 #include "host/sdk/drawing.h"
 #include "host/sdk/drawing_tool.h"
+#include "host/sdk/validating_text_field.h"
 
 namespace {
 

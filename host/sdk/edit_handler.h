@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "host/kit/export.h"
 #include "host/sdk/point.h"
 #include "host/sdk/units.h"
 
@@ -20,7 +21,7 @@ class ValidatingTextField;
 
 // The numeric-entry panel: kFieldCount unit fields, each with a label and a lock. A field with
 // an empty label is not shown. A locked field holds a value the user typed and means it to bind.
-class EditHandler {
+class PD_API EditHandler {
  public:
   static constexpr int kFieldCount = 4;
 
@@ -77,7 +78,7 @@ class EditHandler {
 };
 
 // What a tool's edit handler asks of the host's event driver.
-class PDEditHandlerHost {
+class PD_API PDEditHandlerHost {
  public:
   virtual ~PDEditHandlerHost() = default;
   // Acquire the current mouse point as if the user had clicked there.
@@ -90,7 +91,7 @@ class PDEditHandlerHost {
 
 // The host's protocol for a tool delegate that is an object of the platform rather than a
 // CPDDrawingToolDelegate: all an edit handler asks of it is the drawing tool it serves.
-class PDDrawingToolDelegate {
+class PD_API PDDrawingToolDelegate {
  public:
   virtual ~PDDrawingToolDelegate() = default;
   // The drawing tool the object serves, or null while it serves none.
@@ -99,7 +100,7 @@ class PDDrawingToolDelegate {
 
 // The edit handler of a drawing tool's delegate. The host's defaults: Enter places the point
 // when EditFull, Escape cancels the run, Track tracks again.
-class PDToolDelegateEditHandler : public EditHandler {
+class PD_API PDToolDelegateEditHandler : public EditHandler {
  public:
   PDToolDelegateEditHandler(const std::string& title, PDDB* db, CPDDrawingToolDelegate* delegate);
   // The same for a delegate that conforms to the protocol; Delegate() is then null.

@@ -2,11 +2,13 @@
 // own bundle.
 #pragma once
 
+#include "host/kit/export.h"
+
 namespace kit {
 class Bundle;
 }
 
-class PDExternal {
+class PD_API PDExternal {
  public:
   explicit PDExternal(kit::Bundle* bundle) : bundle_(bundle) {}
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "host/kit/export.h"
 #include "host/kit/value.h"
 #include "host/sdk/point.h"
 #include "host/sdk/rect.h"
@@ -57,6 +58,7 @@ std::optional<PDTRect<T>> PDTRect<T>::FromDictionary(const kit::Value& value) {
   return PDTRect(T(sides[1]), T(sides[0]), T(sides[3]), T(sides[2]));
 }
 
-// The coordinate type every caller uses; another needs its own line here.
-template struct PDTPoint<double>;
-template struct PDTRect<double>;
+// The coordinate type every caller uses; another needs its own line here. Exported: callers in
+// other libraries reach these members here.
+template struct PD_API PDTPoint<double>;
+template struct PD_API PDTRect<double>;

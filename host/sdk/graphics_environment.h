@@ -2,6 +2,7 @@
 // through it, and the recording context on which a headless host sees what was drawn.
 #pragma once
 
+#include "host/kit/export.h"
 #include "host/kit/graphics_context.h"
 #include "host/sdk/object.h"
 #include "host/sdk/object_list.h"
@@ -9,7 +10,7 @@
 
 // What the host draws objects with inside a view: the context, the scale of drawing units to
 // view points and the curve tolerance. Made by Create, released with delete.
-class PDGraphicsEnvironment {
+class PD_API PDGraphicsEnvironment {
  public:
   // nullptr when there is no context to draw into. `screen` asks for screen rendering (no
   // printing adjustments); it is kept, not used, by the stand-in.
@@ -31,12 +32,12 @@ class PDGraphicsEnvironment {
 
 // Draws the object in the environment's context, clipped to `clip` when one is given. A null
 // environment draws nothing.
-void DrawItem(PDGraphicsEnvironment* environment, const PDObject& object,
-              const PDTRect<double>* clip);
+PD_API void DrawItem(PDGraphicsEnvironment* environment, const PDObject& object,
+                     const PDTRect<double>* clip);
 
 // A graphics context that keeps a copy of every object drawn in it (in view points: the suite
 // draws at scale 1.0), so that the host can render a view's drawing (a preview) to a picture.
-class PDRecordingContext : public kit::GraphicsContext {
+class PD_API PDRecordingContext : public kit::GraphicsContext {
  public:
   using kit::GraphicsContext::GraphicsContext;
 

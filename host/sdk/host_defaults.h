@@ -4,10 +4,11 @@
 
 #include <string>
 
+#include "host/kit/export.h"
 #include "host/sdk/tool_attr.h"
 #include "host/sdk/uuid.h"
 
-class PDUserDefaults {
+class PD_API PDUserDefaults {
  public:
   // Fills `attributes` with the settings the host saved for the tool and answers true. Without
   // saved settings, or when they cannot be read (damaged data, a null id), `attributes` is left

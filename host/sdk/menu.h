@@ -7,18 +7,20 @@
 #include <string_view>
 #include <vector>
 
+#include "host/kit/export.h"
+
 class PDDB;
 
 // Turns a command's UUID string into the host's 64-bit command id: the 64-bit FNV-1a hash of the
 // UUID's canonical (upper-case) form, so case does not matter and the id is the same in every
 // run. An invalid UUID string gives 0, which no valid command has. Safe in static initialisers.
-std::uint64_t UUIDStringToPDMenuCommand(std::string_view uuidString);
+PD_API std::uint64_t UUIDStringToPDMenuCommand(std::string_view uuidString);
 
 // One item of the host's menu. A plug-in derives from it and overrides Enabled and Perform; the
 // host never destroys a handler (plug-ins keep them for the life of the process), but one that is
 // destroyed leaves the menu, so the registry never holds a dangling item.
 // An item whose title is empty or "-" is a spacer: listed as a separator line.
-class PDMenuHandler {
+class PD_API PDMenuHandler {
  public:
   PDMenuHandler(std::string title, std::uint64_t command);
   PDMenuHandler(const PDMenuHandler&) = delete;
@@ -43,7 +45,7 @@ class PDMenuHandler {
 };
 
 // The host's menu, in the order the handlers were added.
-std::vector<PDMenuHandler*> PDMenuItems();
+PD_API std::vector<PDMenuHandler*> PDMenuItems();
 
 // The first item with exactly this title, or nullptr.
-PDMenuHandler* PDFindMenuItem(std::string_view title);
+PD_API PDMenuHandler* PDFindMenuItem(std::string_view title);

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "host/kit/export.h"
 #include "host/sdk/attributes.h"
 #include "host/sdk/geometry.h"
 #include "host/sdk/lazy_handle.h"
@@ -38,7 +39,7 @@ enum PDObjectKind : int {
 class PDObject;
 
 // A view of a rounded rectangle's own data inside its object; `->` reaches the same members.
-class PDRoundRectDataRef {
+class PD_API PDRoundRectDataRef {
  public:
   explicit PDRoundRectDataRef(PDObject* object) : object_(object) {}
   PDRoundRectDataRef* operator->() { return this; }
@@ -59,7 +60,7 @@ class PDRoundRectDataRef {
 // rounded rectangles, ovals, arcs, texts) keeps its unrotated rectangle plus a rotation about
 // that rectangle's middle. Arc angles: 0 at twelve o'clock, positive clockwise on screen, so an
 // arc angle is the line angle of the same direction plus pi/2.
-class PDObject {
+class PD_API PDObject {
  public:
   PDObject();  // no object (type 0)
   explicit PDObject(int type);
@@ -206,11 +207,11 @@ class PDObject {
 
 // True when every coordinate, size and angle of `object`, and of each of its children, is a
 // finite number (fields its kind does not use are zero and pass).
-bool PDObjectIsFinite(const PDObject& object);
+PD_API bool PDObjectIsFinite(const PDObject& object);
 
 // The pen colour of tracking feedback.
-PDColor kTrackingColor();
+PD_API PDColor kTrackingColor();
 
 // Makes `object` a rectangle between a and b, or centred on a when fromCentre is set.
-void SetRectObj(PDObject& object, const PDTPoint<double>& a, const PDTPoint<double>& b,
-                bool fromCentre);
+PD_API void SetRectObj(PDObject& object, const PDTPoint<double>& a, const PDTPoint<double>& b,
+                       bool fromCentre);

@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "host/kit/export.h"
+
 class PDDB;
 class PDObject;
 
@@ -15,7 +17,7 @@ class PDObject;
 // shares none of them; a handle taken from the object before, by PolygonRef or GroupList, now
 // reaches the stored object). References and LastObject() stay valid until the next Append,
 // Insert or Erase.
-class PDObjectList {
+class PD_API PDObjectList {
  public:
   PDObjectList();
   // Copying shares; there is no move, so a moved-from list still shares rather than dangles.

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/kit/export.h"
 #include "host/sdk/drawing_tool.h"
 #include "host/sdk/point.h"
 #include "host/sdk/tool_attr.h"
@@ -18,7 +19,7 @@ using PDToolType = int;
 inline constexpr PDToolType kPDDrawingToolType = 1;
 
 // One tool of a palette: its name, identifier, type, flags, attributes, icon and drawing tool.
-class PDToolPaletteItem {
+class PD_API PDToolPaletteItem {
  public:
   PDToolPaletteItem(std::string name, const PDToolID& id, PDToolType type, unsigned flags,
                     const PDToolAttr& attributes);
@@ -58,7 +59,7 @@ class PDToolPaletteItem {
 using PDToolPaletteItemRef = std::shared_ptr<PDToolPaletteItem>;
 
 // A palette: numbered groups of items, in the order they were added.
-class PDToolPalette {
+class PD_API PDToolPalette {
  public:
   explicit PDToolPalette(const PDUUID& id);
 
@@ -94,5 +95,6 @@ class PDToolPalette {
 // Opens a floating window showing the palette at topLeft and registers it with the host. The
 // host keeps the palette. Returns the window's number among the open palette windows, or -1 for a
 // null palette (nothing is registered).
-int CreateToolPaletteWindow(const std::string& title, int kind, const PDTPoint<double>& topLeft,
-                            std::shared_ptr<PDToolPalette> palette);
+PD_API int CreateToolPaletteWindow(const std::string& title, int kind,
+                                   const PDTPoint<double>& topLeft,
+                                   std::shared_ptr<PDToolPalette> palette);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <ostream>
 
+#include "host/kit/export.h"
 #include "host/sdk/tolerances.h"
 
 namespace kit {
@@ -14,7 +15,7 @@ class Value;
 // Angles are radians, clockwise on screen: since v grows downward this is the plain atan2 of
 // screen coordinates. Quarter and half turns come out exact (cos(pi/2) is 6e-17 in doubles,
 // which would leave a trace in every listing otherwise).
-struct PDCosSin {
+struct PD_API PDCosSin {
   double cos;
   double sin;
 };

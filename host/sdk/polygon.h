@@ -5,11 +5,12 @@
 #include <memory>
 #include <vector>
 
+#include "host/kit/export.h"
 #include "host/sdk/geometry.h"
 
 // The points of a polygon object. A closed shape's list repeats its first point at the end,
 // as the host's conversions of closed shapes do.
-class PDPolygon {
+class PD_API PDPolygon {
  public:
   size_t size() const { return points_.size(); }
   bool empty() const { return points_.empty(); }
@@ -37,7 +38,7 @@ class PDPolygon {
 
 // A handle to a point list: copies share it. `->` reaches the list as well as the handle's own
 // forwarding members, since host code uses both forms.
-class PDPolygonRef {
+class PD_API PDPolygonRef {
  public:
   PDPolygonRef() : polygon_(std::make_shared<PDPolygon>()) {}
   // Copying shares; there is no move, so a moved-from handle still shares rather than dangles.

@@ -11,7 +11,9 @@
 #include <type_traits>
 #include <vector>
 
-class PDSimpleStream {
+#include "host/kit/export.h"
+
+class PD_API PDSimpleStream {
  public:
   // Header option kWithHeader makes the stream begin with a short stream header (magic and format
   // version), written by an empty stream and required of the data a stream reads; option 0 is

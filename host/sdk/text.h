@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/kit/export.h"
 #include "host/sdk/color.h"
 #include "host/sdk/rect.h"
 
@@ -16,7 +17,7 @@ inline constexpr double kTextLineHeightPerSize = 1.2;
 
 inline constexpr std::string_view kSystemFontName = "System Font";
 
-class PDTextStyleRecord {
+class PD_API PDTextStyleRecord {
  public:
   enum Align { kAlignLeft = 0, kAlignCenter = 1, kAlignRight = 2 };
 
@@ -49,12 +50,12 @@ class PDTextStyleRecord {
 // The stand-in's rich-text data: a text with one colour. Opaque to its users, who only hand it
 // from MakeRTFDData to PDText::SetRTFDData.
 using PDRTFDData = std::vector<std::uint8_t>;
-PDRTFDData MakeRTFDData(std::string_view text, const PDColor& color);
+PD_API PDRTFDData MakeRTFDData(std::string_view text, const PDColor& color);
 // False (and the outputs untouched) for data that MakeRTFDData did not make.
-bool ReadRTFDData(const PDRTFDData& data, std::string& text, PDColor& color);
+PD_API bool ReadRTFDData(const PDRTFDData& data, std::string& text, PDColor& color);
 
 // The text of a text object: the string, its one style, and its bounds in drawing units.
-class PDText {
+class PD_API PDText {
  public:
   // Sets the text box. With autoSize, RecalcBounds shrinks or grows the box to the text from
   // its top-left corner; without, the box keeps its width and only its height follows.

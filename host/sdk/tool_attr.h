@@ -2,13 +2,14 @@
 // their stream form, and the host's application of the current tool's attributes to an object.
 #pragma once
 
+#include "host/kit/export.h"
 #include "host/sdk/attributes.h"
 #include "host/sdk/stream.h"
 #include "host/sdk/text.h"
 
 class PDObject;
 
-class PDToolAttr {
+class PD_API PDToolAttr {
  public:
   // The host's natural attributes: a black pen of width 1, no fill, black Helvetica 12 text.
   PDToolAttr();
@@ -34,4 +35,4 @@ class PDToolAttr {
 
 // Gives the object the attribute record (pen, fill, line style, shadow) of the host's current
 // tool: the current palette item's attributes, or the natural attributes when no tool is current.
-void ApplyToolAttributesToObject(PDObject& object);
+PD_API void ApplyToolAttributesToObject(PDObject& object);

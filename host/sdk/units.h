@@ -7,6 +7,8 @@
 #include <string_view>
 #include <utility>
 
+#include "host/kit/export.h"
+
 // Drawing units are points of 1/72 inch. Written as 72 * (1 / 25.4) because that is the product
 // that gives the suite's stored millimetre constants bit for bit (1000 mm = 2834.6456692913384).
 inline constexpr double kPointsPerMillimetre = 72.0 * (1.0 / 25.4);
@@ -20,7 +22,7 @@ enum class PDUnitSystem {
   kFeetInches,  // shown as 3' 4"; a bare number typed in it means inches
 };
 
-class PDUnitRecord {
+class PD_API PDUnitRecord {
  public:
   PDUnitRecord() = default;
   explicit PDUnitRecord(PDUnitSystem system, double scale = 1.0, int precision = 2);
@@ -61,8 +63,8 @@ class PDUnitRecord {
 
 // Formats a length in drawing units as the unit system shows it at the record's scale:
 // "1200 mm", "1.2 m", "12.5\"", "3' 4\"". Trailing zeros of the precision are dropped.
-std::string UnitsToString(const PDUnitRecord& units, double length);
+PD_API std::string UnitsToString(const PDUnitRecord& units, double length);
 
 // Parses what a user types ("1.2 m", "120cm", "3' 4\"", "3'", "4\"", "1/2\"", "12 mm" or a bare
 // number in the record's unit) into drawing units at the record's scale. Anything else: nullopt.
-std::optional<double> StringToUnits(const PDUnitRecord& units, std::string_view text);
+PD_API std::optional<double> StringToUnits(const PDUnitRecord& units, std::string_view text);

@@ -10,7 +10,9 @@
 #include <string>
 #include <string_view>
 
-class PDUUID {
+#include "host/kit/export.h"
+
+class PD_API PDUUID {
  public:
   // The null UUID: it equals only another null UUID and prints as the empty string.
   PDUUID() = default;

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "host/kit/notification_center.h"
-#include "host/kit/validating_text_field.h"
 #include "host/kit/view_controller.h"
 #include "host/sdk/units.h"
+#include "host/sdk/validating_text_field.h"
 
 class CPDDrawingTool;
 namespace kit {

@@ -7,8 +7,8 @@
 #include "foundation/key_view_chain.h"
 #include "host/kit/button.h"
 #include "host/kit/segmented_control.h"
-#include "host/kit/validating_text_field.h"
 #include "host/sdk/drawing_tool.h"
+#include "host/sdk/validating_text_field.h"
 #include "ostrana/popovers/finestra_popover_draw.h"
 #include "ostrana/settings.h"
 

@@ -7,9 +7,9 @@
 #include "host/kit/notification_center.h"
 #include "host/kit/segmented_control.h"
 #include "host/kit/text_field.h"
-#include "host/kit/validating_text_field.h"
 #include "host/sdk/drawing.h"
 #include "host/sdk/drawing_tool.h"
+#include "host/sdk/validating_text_field.h"
 #include "ostrana/settings_blocks.h"
 
 int NextThresholdCode(int code, int pressed) {

@@ -1,5 +1,5 @@
-// What the plug-in headers may include: nothing of the host's own side, and the geometry headers
-// stay light.
+// What the plug-in headers may include: nothing of the host's own side, the geometry headers
+// stay light, and the platform layer stands below the host's interface.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -42,6 +42,23 @@ TEST(IncludeLayering, PointAndRectDoNotIncludeValue) {
       EXPECT_NE(include, "host/kit/value.h") << header;
     }
   }
+}
+
+// Pins a platform file reaching up into the host's interface (the unit record of a number field).
+TEST(IncludeLayering, KitIncludesNothingOfTheSdk) {
+  const std::filesystem::path kit = std::filesystem::path(PD_SOURCE_DIR) / "host" / "kit";
+  int files = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(kit)) {
+    if (entry.path().extension() != ".h" && entry.path().extension() != ".cpp") {
+      continue;
+    }
+    ++files;
+    for (const std::string& include : IncludesOf(entry.path())) {
+      EXPECT_NE(include.rfind("host/sdk/", 0), 0u)
+          << entry.path().filename() << " includes " << include;
+    }
+  }
+  EXPECT_GT(files, 0) << "no files found under " << kit;
 }
 
 }  // namespace

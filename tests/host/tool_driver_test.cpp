@@ -14,8 +14,8 @@
 
 #include "host/kit/events.h"
 #include "host/kit/log.h"
-#include "host/kit/validating_text_field.h"
 #include "host/sdk/drawing.h"
+#include "host/sdk/validating_text_field.h"
 
 namespace {
 

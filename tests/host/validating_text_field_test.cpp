@@ -1,6 +1,6 @@
 // The unit-aware number field: formatting and parsing by unit type, and what typing does to its
 // value.
-#include "host/kit/validating_text_field.h"
+#include "host/sdk/validating_text_field.h"
 
 #include <gtest/gtest.h>
 

@@ -9,10 +9,10 @@
 #include <optional>
 
 #include "foundation/bundle_access.h"
-#include "host/kit/validating_text_field.h"
 #include "host/sdk/external.h"
 #include "host/sdk/host_side/drawing_tool_events.h"
 #include "host/sdk/host_side/tool_driver.h"
+#include "host/sdk/validating_text_field.h"
 #include "tests/ostrana/placement_fixture.h"
 #include "tests/support/geometry_expect.h"
 

@@ -13,11 +13,11 @@
 #include "foundation/suite_identity.h"
 #include "host/kit/bundle.h"
 #include "host/kit/user_defaults.h"
-#include "host/kit/validating_text_field.h"
 #include "host/kit/view_controller.h"
 #include "host/sdk/drawing.h"
 #include "host/sdk/drawing_tool.h"
 #include "host/sdk/external.h"
+#include "host/sdk/validating_text_field.h"
 #include "tests/support/built_bundle.h"
 #include "tests/support/defaults_home.h"
 

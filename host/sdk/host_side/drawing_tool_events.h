@@ -2,10 +2,11 @@
 // acquired. The tool driver and tests that set up a run by hand use them; plug-ins only read.
 #pragma once
 
+#include "host/kit/export.h"
 #include "host/sdk/drawing_tool.h"
 #include "host/sdk/point.h"
 
-class PDDrawingToolEvents {
+class PD_API PDDrawingToolEvents {
  public:
   static void setMouse(CPDDrawingTool& tool, const PDTPoint<double>& point) {
     tool.setMouse(point);

@@ -4,17 +4,18 @@
 
 #include <string_view>
 
+#include "host/kit/export.h"
 #include "host/sdk/menu.h"
 
 // What choosing an item by title did: whether it was found, enabled, and what Perform answered.
-struct PDMenuChoice {
+struct PD_API PDMenuChoice {
   bool found = false;
   bool enabled = false;
   bool performed = false;
 };
 
 // Chooses an item as a user would: asks Enabled, and calls Perform only when it is enabled.
-PDMenuChoice PDChooseMenuItem(std::string_view title, PDDB* db);
+PD_API PDMenuChoice PDChooseMenuItem(std::string_view title, PDDB* db);
 
 // Empties the host's menu (a fresh host session); the handlers themselves are left alone.
-void PDClearMenu();
+PD_API void PDClearMenu();

@@ -7,11 +7,12 @@
 #include <string_view>
 #include <vector>
 
+#include "host/kit/export.h"
 #include "host/sdk/palette.h"
 #include "host/sdk/point.h"
 
 // A palette window the host opened for a plug-in.
-struct PDToolPaletteWindow {
+struct PD_API PDToolPaletteWindow {
   std::string title;
   int kind = 0;
   PDTPoint<double> topLeft;  // v from the top, h from the left of the screen
@@ -19,11 +20,11 @@ struct PDToolPaletteWindow {
 };
 
 // The open palette windows, in the order they were opened.
-std::vector<PDToolPaletteWindow> PDToolPaletteWindows();
+PD_API std::vector<PDToolPaletteWindow> PDToolPaletteWindows();
 
 // A tool of any open palette found by its identifier (any case) or, failing that, by its name;
 // the first match in window and palette order, or nullptr.
-PDToolPaletteItemRef PDFindPaletteTool(std::string_view nameOrID);
+PD_API PDToolPaletteItemRef PDFindPaletteTool(std::string_view nameOrID);
 
 // Closes every palette window and chooses no tool (a fresh host session).
-void PDClearToolPalettes();
+PD_API void PDClearToolPalettes();

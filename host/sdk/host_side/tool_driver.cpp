@@ -4,10 +4,10 @@
 #include <optional>
 
 #include "host/kit/events.h"
-#include "host/kit/unit_text.h"
-#include "host/kit/validating_text_field.h"
 #include "host/sdk/drawing.h"
 #include "host/sdk/host_side/drawing_tool_events.h"
+#include "host/sdk/unit_value_text.h"
+#include "host/sdk/validating_text_field.h"
 
 namespace {
 

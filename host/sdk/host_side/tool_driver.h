@@ -46,6 +46,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/kit/export.h"
 #include "host/sdk/drawing_tool.h"
 #include "host/sdk/edit_handler.h"
 #include "host/sdk/object_list.h"
@@ -53,7 +54,7 @@
 
 class PDDB;
 
-class PDToolDriver : private PDEditHandlerHost {
+class PD_API PDToolDriver : private PDEditHandlerHost {
  public:
   // Drives `tool` in `db`: the tool works in that drawing while the driver lives. Both must
   // outlive the driver.

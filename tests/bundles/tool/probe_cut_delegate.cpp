@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "host/kit/unit_text.h"
-#include "host/kit/validating_text_field.h"
 #include "host/sdk/edit_handler.h"
+#include "host/sdk/validating_text_field.h"
 
 namespace {
 

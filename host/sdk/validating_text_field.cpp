@@ -1,7 +1,21 @@
 // The unit-aware number field: value, display and validation of typed text.
-#include "host/kit/validating_text_field.h"
+#include "host/sdk/validating_text_field.h"
+
+#include "host/kit/unit_field_maker.h"
 
 namespace kit {
+namespace {
+
+std::unique_ptr<Control> makeForNib(int unitType) {
+  auto field = std::make_unique<ValidatingTextField>();
+  field->setUnitValue(0, PDUnitRecord{}, unitType);
+  return field;
+}
+
+// Runs while the host library loads, before any nib can be read.
+[[maybe_unused]] const bool kMakerSet = (setUnitFieldMaker(&makeForNib), true);
+
+}  // namespace
 
 ValidatingTextField::ValidatingTextField() {
   show();

@@ -1,16 +1,18 @@
 // The host's unit-aware number field: shows a value by unit type in a unit record and reads back
-// what the user types.
+// what the user types. It lives beside the unit record; the nib loader makes it through the kit's
+// unit field maker, which this file's library sets.
 #pragma once
 
 #include <string_view>
 
+#include "host/kit/export.h"
 #include "host/kit/text_field.h"
-#include "host/kit/unit_text.h"
+#include "host/sdk/unit_value_text.h"
 #include "host/sdk/units.h"
 
 namespace kit {
 
-class ValidatingTextField : public TextField {
+class PD_API ValidatingTextField : public TextField {
  public:
   ValidatingTextField();
   explicit ValidatingTextField(Rect frame);

@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/suite_identity.h"
 #include "host/app/command_registry.h"
 #include "host/app/quoting.h"
 #include "host/app/session.h"
@@ -13,6 +12,11 @@
 
 namespace pdhost {
 namespace {
+
+// The domain the suite's plug-ins keep their settings in. The host never includes plug-in code, so
+// it names the domain here; the panel sessions, which change settings in a plug-in's panel and
+// read them back here, fail if the two ever part.
+constexpr const char* kSuiteDefaultsDomain = "com.zentak.Orvane";
 
 // The shortest text that reads back as the same double.
 std::string numberText(double value) {
@@ -109,7 +113,7 @@ void setKey(kit::UserDefaults& defaults, const Arguments& args) {
 
 void prefs(Session& session, const Arguments& args) {
   args.expectCount(2, 5);
-  kit::UserDefaults defaults(suite::kSharedDefaultsDomain);
+  kit::UserDefaults defaults(kSuiteDefaultsDomain);
   if (args.choice(0, {"get", "set"}) == "set") {
     setKey(defaults, args);
     return;

@@ -1,5 +1,6 @@
 // What the plug-in headers may include: nothing of the host's own side, the geometry headers
-// stay light, and the platform layer stands below the host's interface.
+// stay light, the platform layer stands below the host's interface, and the host below the
+// plug-ins.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -59,6 +60,26 @@ TEST(IncludeLayering, KitIncludesNothingOfTheSdk) {
     }
   }
   EXPECT_GT(files, 0) << "no files found under " << kit;
+}
+
+// Pins the stand-in reaching into a plug-in's code: the host knows plug-ins only through what
+// they hand it, so it must build and run without any of them.
+TEST(IncludeLayering, TheHostIncludesNoPluginCode) {
+  const std::filesystem::path host = std::filesystem::path(PD_SOURCE_DIR) / "host";
+  int files = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(host)) {
+    if (entry.path().extension() != ".h" && entry.path().extension() != ".cpp") {
+      continue;
+    }
+    ++files;
+    for (const std::string& include : IncludesOf(entry.path())) {
+      for (const char* plugin : {"foundation/", "brevand/", "ostrana/", "orvanehub/"}) {
+        EXPECT_NE(include.rfind(plugin, 0), 0u)
+            << entry.path().lexically_relative(host) << " includes " << include;
+      }
+    }
+  }
+  EXPECT_GT(files, 0) << "no files found under " << host;
 }
 
 }  // namespace

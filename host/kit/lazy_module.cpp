@@ -16,7 +16,7 @@
 namespace kit {
 namespace {
 
-struct ModuleSpec {
+struct ModuleRow {
   const char* file;
   // The path the dynamic loader opens for the module's main library, recorded at build time.
   const char* mainLibrary;
@@ -25,11 +25,11 @@ struct ModuleSpec {
 
 // In the order of enum class Module.
 constexpr std::array kModules{
-    ModuleSpec{"libpdhost_curl.so", PD_CURL_LIBRARY, "URL loading"},
-    ModuleSpec{"libpdhost_sndfile.so", PD_SNDFILE_LIBRARY, "reading sound files"},
-    ModuleSpec{"libpdhost_render.so", PD_CAIRO_LIBRARY, "saving pictures (SVG, PNG, PDF)"},
-    ModuleSpec{"libpdhost_pulse.so", PD_PULSE_SIMPLE_LIBRARY,
-               "playing cues on the sound device (--sound)"},
+    ModuleRow{"libpdhost_curl.so", PD_CURL_LIBRARY, "URL loading"},
+    ModuleRow{"libpdhost_sndfile.so", PD_SNDFILE_LIBRARY, "reading sound files"},
+    ModuleRow{"libpdhost_render.so", PD_CAIRO_LIBRARY, "saving pictures (SVG, PNG, PDF)"},
+    ModuleRow{"libpdhost_pulse.so", PD_PULSE_SIMPLE_LIBRARY,
+              "playing cues on the sound device (--sound)"},
 };
 
 // What became of a module in this folder: not tried yet, opened, or refused with a reason.
@@ -70,19 +70,19 @@ std::filesystem::path folderLocked(const Modules& all) {
 }
 
 // Why the module cannot serve, or nothing: the cheap checks of start-up.
-std::optional<std::string> missingPart(const ModuleSpec& spec, const std::filesystem::path& file) {
+std::optional<std::string> missingPart(const ModuleRow& row, const std::filesystem::path& file) {
   if (!present(file.string())) {
     return file.string() + " is missing";
   }
-  if (!present(spec.mainLibrary)) {
-    return std::string(spec.mainLibrary) + ", which " + spec.file + " needs, is missing";
+  if (!present(row.mainLibrary)) {
+    return std::string(row.mainLibrary) + ", which " + row.file + " needs, is missing";
   }
   return std::nullopt;
 }
 
-void openLocked(const ModuleSpec& spec, const std::filesystem::path& file, ModuleState& state) {
+void openLocked(const ModuleRow& row, const std::filesystem::path& file, ModuleState& state) {
   state.tried = true;
-  if (std::optional<std::string> missing = missingPart(spec, file)) {
+  if (std::optional<std::string> missing = missingPart(row, file)) {
     state.problem = std::move(*missing);
     return;
   }
@@ -98,8 +98,8 @@ void openLocked(const ModuleSpec& spec, const std::filesystem::path& file, Modul
   }
 }
 
-std::string unavailable(const ModuleSpec& spec, const std::string& problem) {
-  return std::string(spec.feature) + " is unavailable: " + problem;
+std::string unavailable(const ModuleRow& row, const std::string& problem) {
+  return std::string(row.feature) + " is unavailable: " + problem;
 }
 
 }  // namespace
@@ -112,9 +112,9 @@ int reportMissingModules() {
     folder = folderLocked(all);
   }
   int missing = 0;
-  for (const ModuleSpec& spec : kModules) {
-    if (std::optional<std::string> problem = missingPart(spec, folder / spec.file)) {
-      kit::log("pdhost: " + *problem + "; " + spec.feature + " will fail");
+  for (const ModuleRow& row : kModules) {
+    if (std::optional<std::string> problem = missingPart(row, folder / row.file)) {
+      kit::log("pdhost: " + *problem + "; " + row.feature + " will fail");
       ++missing;
     }
   }
@@ -123,7 +123,7 @@ int reportMissingModules() {
 
 void* moduleEntry(Module module, const char* symbol, std::string& error) {
   const auto index = static_cast<std::size_t>(module);
-  const ModuleSpec& spec = kModules.at(index);
+  const ModuleRow& row = kModules.at(index);
   Modules& all = modules();
   bool logged = true;
   void* entry = nullptr;
@@ -131,14 +131,14 @@ void* moduleEntry(Module module, const char* symbol, std::string& error) {
     const std::lock_guard lock(all.mutex);
     ModuleState& state = all.states[index];
     if (!state.tried) {
-      openLocked(spec, folderLocked(all) / spec.file, state);
+      openLocked(row, folderLocked(all) / row.file, state);
       logged = false;
     }
     if (state.handle == nullptr) {
-      error = unavailable(spec, state.problem);
+      error = unavailable(row, state.problem);
     } else if ((entry = dlsym(state.handle, symbol)) == nullptr) {
       // A module of another build: each call says so, as it should never happen.
-      error = unavailable(spec, std::string(spec.file) + " has no entry " + symbol);
+      error = unavailable(row, std::string(row.file) + " has no entry " + symbol);
       logged = false;
     }
   }

@@ -113,8 +113,8 @@ TEST_F(EquidistanzaToolTest, AnObjectOfAnotherKindIsNeitherShownNorOffset) {
   PDObject point(kPointObj);
   point.SetDataPoint(kOnLine);
   add(point);
-  PDObjectSpec spec;
-  ASSERT_TRUE(PickObject(&db(), kOnLine, spec));
+  PDObjectSpec picked;
+  ASSERT_TRUE(PickObject(&db(), kOnLine, picked));
   driver().move(kOnLine);
   EXPECT_EQ(driver().lastPreview().size(), 0u);
   driver().click(kOnLine);

@@ -20,12 +20,12 @@ using Rect = PDTRect<double>;
 PDObject Commit(const PDObject& picked, const Pt& side, double d) {
   PDObjectList list;
   list.Append(picked);
-  const PDObjectSpec spec(list, 0);
+  const PDObjectSpec handle(list, 0);
   const PDObject q = picked.ObjectType() == kPolyObj
                          ? picked.CopyWithTrackingAttributes()
                          : ObjectToPoly(picked, PDUserDefaults::PolyError());
   const PDObject o = CreaEquidistanza(q, side, d).CopyWithTrackingAttributes();
-  return CreaOggettoEquidistanza(nullptr, q, o, spec, d);
+  return CreaOggettoEquidistanza(nullptr, q, o, handle, d);
 }
 
 PDObject Shape(int kind, const Rect& rect, double corner = 0) {

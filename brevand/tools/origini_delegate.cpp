@@ -6,7 +6,7 @@
 #include "brevand/base_line_markers.h"
 #include "brevand/cursor/cursor_setters.h"
 #include "brevand/settings.h"
-#include "brevand/tools/finite_shape.h"
+#include "foundation/finite_shape.h"
 #include "foundation/sound/sound_cues.h"
 #include "host/kit/log.h"
 #include "host/sdk/drawing.h"

@@ -1,24 +1,11 @@
 // Scratch piece lists of the opening builders and their delivery into a group.
 #include "ostrana/builders/piece_list.h"
 
-#include <cmath>
 #include <utility>
 
+#include "foundation/finite_shape.h"
 #include "foundation/object_bounds.h"
 #include "host/sdk/tool_attr.h"
-
-namespace {
-
-bool finite(const PDTPoint<double>& p) {
-  return std::isfinite(p.v) && std::isfinite(p.h);
-}
-
-bool finite(const PDTRect<double>& r) {
-  return std::isfinite(r.top) && std::isfinite(r.left) && std::isfinite(r.bottom) &&
-         std::isfinite(r.right);
-}
-
-}  // namespace
 
 PieceList::PieceList() : line_(kLineObj) {
   objects_.reserve(kUsualPieces);
@@ -55,38 +42,9 @@ void PieceList::Rotate(PDDB* db, double angle, const PDTPoint<double>& pivot, st
   }
 }
 
-bool IsFiniteObject(const PDObject& object) {
-  const PDTLine<double> line = object.Line();
-  if (!finite(line.first) || !finite(line.second) || !finite(object.DataPoint()) ||
-      !finite(object.DataRect()) || !finite(object.TextData().Bounds())) {
-    return false;
-  }
-  if (!std::isfinite(object.Rotation()) || !std::isfinite(object.StartAngle()) ||
-      !std::isfinite(object.ArcAngle())) {
-    return false;
-  }
-  // Read without making the handles: most pieces are lines, with neither points nor children.
-  const PDPolygon* polygon = object.PolygonIfMade();
-  if (object.IsPolyKind() && polygon != nullptr) {
-    for (const PDTPoint<double>& p : polygon->Points()) {
-      if (!finite(p)) {
-        return false;
-      }
-    }
-  }
-  if (const PDObjectList* children = object.GroupListIfMade()) {
-    for (const PDObject& child : *children) {
-      if (!IsFiniteObject(child)) {
-        return false;
-      }
-    }
-  }
-  return true;
-}
-
 bool AllFinite(const PieceList& pieces) {
   for (const PDObject& piece : pieces.Objects()) {
-    if (!IsFiniteObject(piece)) {
+    if (!IsFiniteShape(piece)) {
       return false;
     }
   }

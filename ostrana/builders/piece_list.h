@@ -41,10 +41,7 @@ class PieceList {
   PDObjectList objects_;
 };
 
-// True when every coordinate, size and angle of the object (and of its children) is finite.
-bool IsFiniteObject(const PDObject& object);
-
-// True when every piece is (IsFiniteObject).
+// True when every piece is finite (IsFiniteShape).
 bool AllFinite(const PieceList& pieces);
 
 // Appends every piece to the group's own list, selects each and refreshes the group's bounds, but

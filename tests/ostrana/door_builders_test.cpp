@@ -8,6 +8,7 @@
 #include <limits>
 #include <numbers>
 
+#include "foundation/finite_shape.h"
 #include "ostrana/builders/door_symbol.h"
 #include "ostrana/builders/piece_list.h"
 #include "tests/ostrana/opening_fixture.h"
@@ -272,7 +273,7 @@ TEST(DoorBuilders, EveryKindLeafCountAndQuadrantKeepsTheInvariants) {
               double total = 0;
               const double toward = quadrant < 2 ? -1.0 : +1.0;
               for (const PDObject& piece : Pieces(group)) {
-                ASSERT_TRUE(IsFiniteObject(piece));
+                ASSERT_TRUE(IsFiniteShape(piece));
                 if (piece.ObjectType() == kArcObj) {
                   continue;
                 }

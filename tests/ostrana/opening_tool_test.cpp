@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/finite_shape.h"
 #include "host/kit/log.h"
 #include "host/kit/sound.h"
 #include "ostrana/builders/piece_list.h"
@@ -430,7 +431,7 @@ TEST_F(OpeningToolTest, AnInfiniteLengthDrawsNothingAndCommitsNothing) {
     }
     driver().move(kInside);
     for (const PDObject& o : driver().lastPreview()) {
-      EXPECT_TRUE(IsFiniteObject(o));
+      EXPECT_TRUE(IsFiniteShape(o));
       EXPECT_NE(o.ObjectType(), kGroupObj) << "no symbol drawn";
     }
     click(kInside);

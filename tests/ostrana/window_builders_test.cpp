@@ -7,6 +7,7 @@
 #include <limits>
 #include <vector>
 
+#include "foundation/finite_shape.h"
 #include "foundation/integer_conversion.h"
 #include "ostrana/builders/piece_list.h"
 #include "ostrana/builders/window_symbol.h"
@@ -153,7 +154,7 @@ TEST(WindowBuilders, LeafCountBelowOneIsOneAndAHugeCountIsCapped) {
     SCOPED_TRACE(leaves);
     const std::vector<PDObject> pieces = glazing(window(50, 20, leaves));
     for (const PDObject& piece : pieces) {
-      EXPECT_TRUE(IsFiniteObject(piece));
+      EXPECT_TRUE(IsFiniteShape(piece));
       EXPECT_GE(piece.DataRect().Width(), 1.0 - 1e-9);
     }
     EXPECT_GE(pieces.size(), 4u);

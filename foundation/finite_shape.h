@@ -1,4 +1,4 @@
-// Whether a shape that a tool built holds only finite numbers: settings are read back as stored,
+// Whether a shape a tool built holds only finite numbers: settings are read back as stored,
 // and a damaged or hand-edited value (not a number, an infinity, or one so large that the
 // geometry overflows) must not reach the preview or the drawing.
 #pragma once

@@ -1,5 +1,5 @@
 // The finiteness test of the tools' shapes and guides.
-#include "brevand/tools/finite_shape.h"
+#include "foundation/finite_shape.h"
 
 #include <algorithm>
 #include <cmath>

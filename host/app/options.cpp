@@ -19,8 +19,10 @@ Options:
   --bundle PATH   load this bundle; may be repeated; only these bundles are loaded
   --log FILE      write the system log to FILE instead of standard error
   --trace         log each sound cue as it plays and each cursor as it becomes current
-  --sound         play the sound cues on the machine's sound device too (PulseAudio); when none
-                  opens, one log line says so and the cues are only recorded
+  --sound         play the sound cues on the machine's sound device too (PulseAudio), each at
+                  once, so that cues in quick succession sound together; at the end pdhost lets
+                  the cues still playing finish (5 s at most). When no device opens, one log
+                  line says so and the cues are only recorded
 
 Session scripts:
   One command a line. Words are separated by spaces; "#" outside quotes starts a comment.

@@ -28,8 +28,7 @@ constexpr std::array kModules{
     ModuleRow{"libpdhost_curl.so", PD_CURL_LIBRARY, "URL loading"},
     ModuleRow{"libpdhost_sndfile.so", PD_SNDFILE_LIBRARY, "reading sound files"},
     ModuleRow{"libpdhost_render.so", PD_CAIRO_LIBRARY, "saving pictures (SVG, PNG, PDF)"},
-    ModuleRow{"libpdhost_pulse.so", PD_PULSE_SIMPLE_LIBRARY,
-              "playing cues on the sound device (--sound)"},
+    ModuleRow{"libpdhost_pulse.so", PD_PULSE_LIBRARY, "playing cues on the sound device (--sound)"},
 };
 
 // What became of a module in this folder: not tried yet, opened, or refused with a reason.

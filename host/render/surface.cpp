@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "host/kit/log.h"
+#include "host/render/file_writer.h"
 
 namespace render {
 namespace {
@@ -81,14 +82,15 @@ Surface imageSurface(const PDTRect<double>& page, double scale) {
   return Surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
 }
 
-Surface vectorSurface(FileKind kind, const std::filesystem::path& file,
-                      const PDTRect<double>& page) {
+Surface vectorSurface(FileKind kind, FileWriter& writer, const PDTRect<double>& page) {
   if (kind == FileKind::kSvg) {
-    Surface s(cairo_svg_surface_create(file.c_str(), pageWidth(page), pageHeight(page)));
+    Surface s(cairo_svg_surface_create_for_stream(&FileWriter::write, &writer, pageWidth(page),
+                                                  pageHeight(page)));
     cairo_svg_surface_restrict_to_version(s.get(), CAIRO_SVG_VERSION_1_1);
     return s;
   }
-  return Surface(cairo_pdf_surface_create(file.c_str(), pageWidth(page), pageHeight(page)));
+  return Surface(cairo_pdf_surface_create_for_stream(&FileWriter::write, &writer, pageWidth(page),
+                                                     pageHeight(page)));
 }
 
 bool failed(cairo_status_t status, std::string& error) {
@@ -99,10 +101,11 @@ bool failed(cairo_status_t status, std::string& error) {
   return true;
 }
 
-}  // namespace
-
-bool paintToFile(FileKind kind, const std::filesystem::path& file, const PDTRect<double>& page,
-                 double pixelsPerUnit, const Painter& paint, std::string& error) {
+// Paints the page onto a surface of the file's kind that writes to `writer`; false with cairo's
+// reason when cairo refused.
+bool paintThrough(FileKind kind, FileWriter& writer, const std::filesystem::path& file,
+                  const PDTRect<double>& page, double pixelsPerUnit, const Painter& paint,
+                  std::string& error) {
   if (kind == FileKind::kPng) {
     const double scale = fittingScale(page, pixelsPerUnit);
     Surface surface = imageSurface(page, scale);
@@ -112,19 +115,36 @@ bool paintToFile(FileKind kind, const std::filesystem::path& file, const PDTRect
                std::to_string(cairo_image_surface_get_width(surface.get())) + " by " +
                std::to_string(cairo_image_surface_get_height(surface.get())));
     }
-    if (failed(cairo_surface_status(surface.get()), error) ||
-        !paintOn(surface.get(), page, scale, paint, error)) {
-      return false;
-    }
-    return !failed(cairo_surface_write_to_png(surface.get(), file.c_str()), error);
+    return !failed(cairo_surface_status(surface.get()), error) &&
+           paintOn(surface.get(), page, scale, paint, error) &&
+           !failed(cairo_surface_write_to_png_stream(surface.get(), &FileWriter::write, &writer),
+                   error);
   }
-  Surface surface = vectorSurface(kind, file, page);
+  Surface surface = vectorSurface(kind, writer, page);
   if (failed(cairo_surface_status(surface.get()), error) ||
       !paintOn(surface.get(), page, 1.0, paint, error)) {
     return false;
   }
   cairo_surface_finish(surface.get());
   return !failed(cairo_surface_status(surface.get()), error);
+}
+
+}  // namespace
+
+bool paintToFile(FileKind kind, const std::filesystem::path& file, const PDTRect<double>& page,
+                 double pixelsPerUnit, const Painter& paint, std::string& error) {
+  FileWriter writer(file);
+  if (writer.failed()) {
+    return writer.close(error);
+  }
+  std::string cairoError;
+  const bool painted = paintThrough(kind, writer, file, page, pixelsPerUnit, paint, cairoError);
+  // The file's own failure says more than cairo's "error while writing to output stream".
+  if (!writer.close(error)) {
+    return false;
+  }
+  error = cairoError;
+  return painted;
 }
 
 std::uint32_t Raster::at(int x, int y) const {

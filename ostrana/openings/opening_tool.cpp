@@ -252,9 +252,9 @@ void OpeningTool::labelStep(Call& call) {
   if (!facing_) {
     return;
   }
-  // The click is tested against the end where the unflipped label stands, not against p1: which
-  // end that is follows the builder's frame, which the face picked first, the order of the
-  // jambs and an exchange for a splay each turn over.
+  // The click is tested against the end where the unflipped label stands, not against p1: the
+  // face picked first, the order of the jambs and an exchange for a splay can each put that end
+  // across the wall from p1.
   const OpeningCorners c = labelCorners();
   const Pt m12 = (c.p1 + c.p2) / 2.0;
   const Pt m34 = (c.p3 + c.p4) / 2.0;
@@ -272,7 +272,7 @@ OpeningCorners OpeningTool::corners() const {
 }
 
 OpeningCorners OpeningTool::labelCorners() const {
-  // An exchange for a splay swaps the pairs back: the centre line does not follow the splay.
+  // Before any exchange for a splay: the centre line and its label do not follow the splay.
   return placed_;
 }
 

@@ -28,6 +28,12 @@ inline constexpr double kSectorSideThreshold = 2.4240684055476797e-08;
 // wall drawn, so only lines that do not face each other are refused.
 inline constexpr double kMinFacingLength = 0.0001;
 
+// Two lines are the faces of one wall only when they run within this angle of each other (15
+// degrees, in radians). A tapered wall's faces splay by a few degrees (3 to 5 are drawn), the
+// faces of two walls meeting at a corner stand far steeper: there a foot dropped from one line
+// onto the other runs far past its end, and the cut would stretch that line many times over.
+inline constexpr double kMaxFaceTaper = 0.2617993877991494;
+
 // A point lies on a segment when its distances to the two ends add up to at most this times the
 // segment's length: a detour of a thousandth, about 2% of the length to either side at the
 // middle, forgives a click or a foot a hair off the wall line at any wall length.

@@ -52,18 +52,20 @@ struct Wall {
   bool Foot(const Pt& a, Pt& foot) const { return PiedeSulMuro2(muro1, muro2, a, foot); }
 };
 
-// Reads and clips the two wall lines, with the error sound when they do not face each other
-// over kMinFacingLength.
-WallFacing ReadWall(const PDObjectSpec& muro1, const PDObjectSpec& muro2, Wall& wall) {
+// Reads and clips the two wall lines. False, with the error sound, when they are not the two
+// faces of one wall: apart, facing each other over less than kMinFacingLength, further from
+// parallel than a tapered wall, or crossing. An opening there would be cut from feet that run
+// past the lines' ends.
+bool ReadWall(const PDObjectSpec& muro1, const PDObjectSpec& muro2, Wall& wall) {
   wall.muro1 = muro1->Line();
   wall.muro2 = muro2->Line();
   wall.l1 = wall.muro1;
   wall.l2 = wall.muro2;
-  const WallFacing facing = ClipFacingStretch(wall.l1, wall.l2, kMinFacingLength);
-  if (facing != WallFacing::kFacing) {
+  if (ClipFacingStretch(wall.l1, wall.l2, kMinFacingLength) != WallFacing::kFacing) {
     PlayErrorSound();
+    return false;
   }
-  return facing;
+  return true;
 }
 
 // The point at distance d from `from` along `direction` (not of zero length).
@@ -118,7 +120,7 @@ bool GetPosizioneDaMuroInterattiva(CPDDrawingTool* tool, PDObjectList list,
     reset = false;
   }
   Wall wall;
-  if (ReadWall(muro1, muro2, wall) == WallFacing::kApart) {
+  if (!ReadWall(muro1, muro2, wall)) {
     return false;
   }
   Pt jamb = MouseFootOnL1(wall, mouse, numbase.interattiva);
@@ -164,7 +166,7 @@ bool GetPosizioneDaMuroFissa(CPDDrawingTool* tool, PDObjectList list, const PDOb
   PDDB* db = tool->db();
   const GridSnapOff snapOff(db);
   Wall wall;
-  if (ReadWall(muro1, muro2, wall) == WallFacing::kApart) {
+  if (!ReadWall(muro1, muro2, wall)) {
     return false;
   }
   Pt first = MouseFootOnL1(wall, mouse, numbase.fissa);
@@ -220,7 +222,7 @@ bool GetPosizioneDaMazzetta(CPDDrawingTool* tool, PDObjectList list, const PDObj
   const GridSnapOff snapOff(db);
   reset = false;
   Wall wall;
-  if (ReadWall(muro1, muro2, wall) == WallFacing::kApart) {
+  if (!ReadWall(muro1, muro2, wall)) {
     return false;
   }
   Pt second = wall.l1.PerpendicularPt(mouse);
@@ -261,8 +263,7 @@ bool InserisciSpazioInterattivo(CPDDrawingTool* tool, const PDObjectSpec& muro1,
   PDDB* db = tool->db();
   const GridSnapOff snapOff(db);
   Wall wall;
-  const WallFacing facing = ReadWall(muro1, muro2, wall);
-  if (facing == WallFacing::kApart) {
+  if (!ReadWall(muro1, muro2, wall)) {
     return false;
   }
   Pt point = wall.l1.PerpendicularPt(click);
@@ -283,7 +284,7 @@ bool InserisciSpazioInterattivo(CPDDrawingTool* tool, const PDObjectSpec& muro1,
   }
   p1 = point;
   p3 = across;
-  return facing == WallFacing::kFacing;
+  return true;
 }
 
 void ResetNumbase() {

@@ -6,9 +6,10 @@
 // shared distances (shared_distances.h), switch the drawing's grid snap off while they run and
 // restore it on every path out, add guides to the tool and append the ruler's tip to `list`
 // (a copy that shares the caller's preview). They return false, with the error sound and with
-// the corners and the guides as they were, when the two lines do not face each other at all
-// (one runs across the other, or one is empty): the caller then has no opening to draw or cut.
-// Lines that face each other over less than kMinFacingLength play the error sound and go on.
+// the corners and the guides as they were, when the two lines are not the faces of one wall: one
+// runs across the other or is empty, they face each other over less than kMinFacingLength, they
+// stand further from parallel than kMaxFaceTaper, or they cross where they face each other. The
+// caller then has no opening to draw or cut.
 #pragma once
 
 #include "host/sdk/drawing.h"
@@ -41,9 +42,9 @@ bool GetPosizioneDaMazzetta(CPDDrawingTool* tool, PDObjectList list, const PDObj
                             bool& reset);
 
 // For a click: p1 on wall line 1 under the click, measured from the end on the click's side
-// (grid-rounded unless Command is held, at least distanzaMinima), and p3 across from it. True when
-// the lines face each other over at least kMinFacingLength; otherwise the error sound, and p1 and
-// p3 are set only when the lines face each other at all. Adds no guides and stores no distance.
+// (grid-rounded unless Command is held, at least distanzaMinima), and p3 across from it. False,
+// with the error sound and p1 and p3 as they were, when the lines are not the faces of one wall
+// (as above). Adds no guides and stores no distance.
 bool InserisciSpazioInterattivo(CPDDrawingTool* tool, const PDObjectSpec& muro1,
                                 const PDObjectSpec& muro2, PDTPoint<double> click,
                                 PDTPoint<double>& p1, PDTPoint<double>& p3, double distanzaMinima);

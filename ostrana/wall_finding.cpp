@@ -1,6 +1,8 @@
 // Wall finding: the facing stretch of two wall lines and feet across the wall.
 #include "ostrana/wall_finding.h"
 
+#include <cmath>
+
 bool PuntoEntroLinea(PDTLine<double> seg, PDTPoint<double>& pt) {
   const double toFirst = pt.Distance(seg.first);
   const double toSecond = pt.Distance(seg.second);
@@ -36,6 +38,14 @@ bool clipEnd(const PDTLine<double>& l1, const PDTLine<double>& l2, PDTPoint<doub
   return true;
 }
 
+// True when the carriers of two lines (neither empty) stand further apart than kMaxFaceTaper.
+bool askew(const PDTLine<double>& l1, const PDTLine<double>& l2) {
+  const PDTPoint<double> d1 = l1.Delta();
+  const PDTPoint<double> d2 = l2.Delta();
+  const double sine = std::abs(d1.h * d2.v - d1.v * d2.h) / (l1.Length() * l2.Length());
+  return sine > std::sin(kMaxFaceTaper);
+}
+
 }  // namespace
 
 WallFacing ClipFacingStretch(PDTLine<double>& l1, PDTLine<double>& l2, double minLen) {
@@ -45,9 +55,23 @@ WallFacing ClipFacingStretch(PDTLine<double>& l1, PDTLine<double>& l2, double mi
       !clipEnd(l1, l2, clipped.second, feet.second)) {
     return WallFacing::kApart;
   }
+  if (askew(l1, l2)) {
+    return WallFacing::kAskew;
+  }
+  const PDTLine<double> carrier = l1;
   l1 = clipped;
   l2 = feet;
-  return l1.Length() < minLen || l2.Length() < minLen ? WallFacing::kTooShort : WallFacing::kFacing;
+  if (l1.Length() < minLen || l2.Length() < minLen) {
+    return WallFacing::kTooShort;
+  }
+  // Wall line 2 on opposite sides of wall line 1 at the two ends of the stretch: the faces cross
+  // inside it, where the wall has no thickness.
+  const double atFirst = PDCross(carrier.first, carrier.second, l2.first);
+  const double atSecond = PDCross(carrier.first, carrier.second, l2.second);
+  if ((atFirst < 0 && atSecond > 0) || (atFirst > 0 && atSecond < 0)) {
+    return WallFacing::kCrossing;
+  }
+  return WallFacing::kFacing;
 }
 
 bool CercaLarghezzaMuro(PDTLine<double>& l1, PDTLine<double>& l2, double minLen) {

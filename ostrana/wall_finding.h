@@ -14,15 +14,17 @@ bool PuntoEntroLinea(PDTLine<double> seg, PDTPoint<double>& pt);
 bool PiedeSulMuro2(const PDTLine<double>& wall1, const PDTLine<double>& wall2,
                    const PDTPoint<double>& a, PDTPoint<double>& foot);
 
-// How two wall lines came out of clipping.
+// How two wall lines came out of clipping. Only kFacing is a wall an opening can be cut into.
 enum class WallFacing {
   kFacing,    // both clipped lines reach the minimum length
   kTooShort,  // they face each other over less than the minimum (or not at all, side by side)
   kApart,     // no perpendicular of one meets the other: there is nothing to clip them to
+  kAskew,     // further from parallel than a tapered wall's faces (kMaxFaceTaper)
+  kCrossing,  // they cross within the stretch where they face each other
 };
 
 // Clips l1 to the part that has l2 opposite it, and l2 to the feet of that part's ends, in l1's
-// order. With kApart both lines are left as they came.
+// order. With kApart and kAskew both lines are left as they came.
 WallFacing ClipFacingStretch(PDTLine<double>& l1, PDTLine<double>& l2, double minLen);
 
 // ClipFacingStretch, true only for kFacing.

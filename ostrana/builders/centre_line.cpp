@@ -39,6 +39,11 @@ PDObject sizeLabel(PDDB* db, const PDUnitRecord& units, double width, double alt
 
 }  // namespace
 
+bool LabelAtFirstFace(const Pt& p1, const Pt& p2, const Pt& p3) {
+  const double ang = PDTLine<double>(p1, p2).Angle();
+  return p3.Rotated(-ang, p1).v >= p1.v;
+}
+
 bool CreaMezzeria(PDDB* db, int tipo, double altezza, PDObject& group, PDUnitRecord units,
                   const Pt& p1, const Pt& p2, const Pt& p3, const Pt& p4, bool flip) {
   if (tipo != 1 && tipo != 2) {
@@ -48,7 +53,6 @@ bool CreaMezzeria(PDDB* db, int tipo, double altezza, PDObject& group, PDUnitRec
     return false;
   }
   const double ang = PDTLine<double>(p1, p2).Angle();
-  const Pt p3r = p3.Rotated(-ang, p1);
   const Pt m12 = (p1 + p2) / 2.0;
   const Pt m34 = (p3 + p4) / 2.0;
   PDTLine<double> c(m12, m34);
@@ -63,8 +67,7 @@ bool CreaMezzeria(PDDB* db, int tipo, double altezza, PDObject& group, PDUnitRec
   PDObject label = sizeLabel(db, units, p1.Distance(p2), altezza, m12);
   const PDTRect<double> r = label.TextRect();
   const double wt = r.Width();
-  // The label stands at the end of the line on wall line 1's side of the opening's frame.
-  const bool atM12 = p3r.v >= p1.v;
+  const bool atM12 = LabelAtFirstFace(p1, p2, p3);
   const Pt base = atM12 ? m12 : m34;
   label.Offset(db, base - r.MidPt());
   // Walls drawn leftward or upward turn the label the other way, so that it never reads upside

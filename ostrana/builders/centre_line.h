@@ -18,6 +18,13 @@ bool CreaMezzeria(PDDB* db, int tipo, double altezza, PDObject& group, PDUnitRec
                   const PDTPoint<double>& p1, const PDTPoint<double>& p2,
                   const PDTPoint<double>& p3, const PDTPoint<double>& p4, bool flip);
 
+// True when the size label stands at the p1-p2 end of the centre line (unless flipped), false
+// when at the p3-p4 end: the end on wall line 1's side when p3 lies on the +v side of p1-p2 laid
+// along +h, else the other. A tool that lets a click choose the label's side tests the click
+// against this end.
+bool LabelAtFirstFace(const PDTPoint<double>& p1, const PDTPoint<double>& p2,
+                      const PDTPoint<double>& p3);
+
 // The door's centre line, on TipoMezzeria and Altezza. The last argument is not used.
 bool CreaLineaDiMezzeria(PDDB* db, CPortaDefaults block, PDObject& group, PDUnitRecord units,
                          const PDTPoint<double>& p1, const PDTPoint<double>& p2,

@@ -48,7 +48,10 @@ std::pair<double, double> LeafWidths(const CPortaDefaults& block, const DoorOpen
     const double r = DoorRebate(block, o.sc);
     return {block.Larghezza1 / o.sc - r, block.Larghezza2 / o.sc - r};
   }
-  const double half = o.p1.Distance(o.p2) / 2;
+  // Jambs placed by clicks: the leaves share the band between the rebates, not the opening, so
+  // that they meet at its middle.
+  const LeafBand band = DoorBandOf(block, o);
+  const double half = (band.hE - band.h0) / 2;
   return {half, half};
 }
 

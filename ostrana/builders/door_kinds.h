@@ -25,7 +25,7 @@ double DoorRebate(const CPortaDefaults& block, double sc);
 LeafBand DoorBandOf(const CPortaDefaults& block, const DoorOpening& opening);
 
 // The widths (w1, w2) of two leaves: the fixed widths less the rebate in fixed insertion, else
-// half the opening each.
+// half the leaf band each (the opening less a rebate at each jamb), meeting at its middle.
 std::pair<double, double> LeafWidths(const CPortaDefaults& block, const DoorOpening& opening);
 // Where two leaves meet: w1 past the band's start for quadrants 0 and 2 (the leaf of width w1 at
 // p1), w2 for 1 and 3 (the leaf of width w1 at p2).

@@ -16,6 +16,18 @@ LeafCorners shifted(const LeafBand& band, double from, double to, double by) {
   return LeafBetween(band, from + by, to + by);
 }
 
+// Two leaves: where they meet and how wide each one is. The leaves and their recesses both read
+// this, so the recess beside each jamb is as deep as the leaf that slides into it.
+struct TwoLeaves {
+  double split = 0;
+  double widthAtP1 = 0;
+  double widthAtP2 = 0;
+};
+TwoLeaves twoLeaves(const CPortaDefaults& block, const DoorOpening& o, const LeafBand& band) {
+  const double x = SplitPoint(band.h0, LeafWidths(block, o), o.quadrant);
+  return {x, x - band.h0, band.hE - x};
+}
+
 }  // namespace
 
 void CreaPortaScomparsa(PieceList& out, const CPortaDefaults& block, const DoorOpening& o) {
@@ -35,28 +47,11 @@ void CreaPortaScomparsa(PieceList& out, const CPortaDefaults& block, const DoorO
   if (block.NumAnte != 2) {
     return;
   }
-  const std::pair<double, double> w = LeafWidths(block, o);
-  const double first = atP2 ? w.second : w.first;
-  const double second = atP2 ? w.first : w.second;
-  const double x = band.h0 + first;
-  CreaAnta(out, straight, o.quadrant, o.sc, shifted(band, band.h0, x, -2.0 / 3.0 * first), band.s);
-  CreaAnta(out, straight, 1, o.sc, shifted(band, x, band.hE, 2.0 / 3.0 * second), band.s);
-}
-
-std::pair<double, double> RecessWidths(const CPortaDefaults& block, const DoorOpening& o) {
-  if (block.TipoInserimento != 0 || o.quadrant == 0 || o.quadrant == 2) {
-    return LeafWidths(block, o);
-  }
-  const double width = o.p1.Distance(o.p2);
-  const double r = DoorRebate(block, o.sc);
-  const double w1f = block.Larghezza1 / o.sc - r;
-  const double w2f = block.Larghezza2 / o.sc - r;
-  const double k = width / (w1f + w2f);
-  // Leaves as wide as the recess allows add up to nothing: no proportion to keep.
-  if (w1f + w2f == 0 || !std::isfinite(k)) {
-    return {width / 2, width / 2};
-  }
-  return {k * w1f - r, k * w2f - r};
+  const TwoLeaves w = twoLeaves(block, o, band);
+  CreaAnta(out, straight, o.quadrant, o.sc,
+           shifted(band, band.h0, w.split, -2.0 / 3.0 * w.widthAtP1), band.s);
+  CreaAnta(out, straight, 1, o.sc, shifted(band, w.split, band.hE, 2.0 / 3.0 * w.widthAtP2),
+           band.s);
 }
 
 void CreaIncavoPortaAScomparsa(PieceList& out, const CPortaDefaults& block, const DoorOpening& o) {
@@ -85,12 +80,9 @@ void CreaIncavoPortaAScomparsa(PieceList& out, const CPortaDefaults& block, cons
   if (block.NumAnte != 2) {
     return;
   }
-  const std::pair<double, double> w = RecessWidths(block, o);
-  const double first = atP2 ? w.second : w.first;
-  const double second = atP2 ? w.first : w.second;
-  const double x = band.h0 + first;
-  const LeafCorners leaf1 = shifted(band, band.h0, x, -(first + r));
-  const LeafCorners leaf2 = shifted(band, x, band.hE, second + r);
+  const TwoLeaves w = twoLeaves(block, o, band);
+  const LeafCorners leaf1 = shifted(band, band.h0, w.split, -(w.widthAtP1 + r));
+  const LeafCorners leaf2 = shifted(band, w.split, band.hE, w.widthAtP2 + r);
   out.AddPath({a, leaf1.c2, leaf1.c1, leaf1.c3, leaf1.c4, c});
   out.AddPath({b, leaf2.c1, leaf2.c2, leaf2.c4, leaf2.c3, d});
 }

@@ -9,10 +9,7 @@ void CreaPortaScomparsa(PieceList& out, const CPortaDefaults& block, const DoorO
 
 // The recess outline and the plain jamb line, in the wall's look (`out` made with the wall
 // attributes), for the opening a, b (wall line 1) and c, d across: the leaf band widened by a
-// 0.2 mm sheet gap on both sides and moved beside the jamb, or beside both with two leaves.
+// 0.2 mm sheet gap on both sides and moved beside the jamb, or beside both with two leaves. Each
+// recess runs into the wall as deep as the leaf that slides into it is wide.
 void CreaIncavoPortaAScomparsa(PieceList& out, const CPortaDefaults& block,
                                const DoorOpening& opening);
-
-// The recess widths of two leaves. Interactive insertion, quadrants 1 and 3: the fixed widths
-// scaled to the opening; split equally instead when they add up to 0 or the scale is not finite.
-std::pair<double, double> RecessWidths(const CPortaDefaults& block, const DoorOpening& opening);

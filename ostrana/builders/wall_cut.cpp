@@ -1,6 +1,7 @@
 // Cutting the two wall lines at an opening, and the previews' wall stubs.
 #include "ostrana/builders/wall_cut.h"
 
+#include <initializer_list>
 #include <utility>
 
 #include "foundation/line_geometry.h"
@@ -32,20 +33,25 @@ bool TagliaLinee(PDDB* db, PDObjectList result, const PDObjectSpec& wallA,
   }
   const auto [nearA, farA] = ends(wallA->Line(), a1, a2);
   const auto [nearB, farB] = ends(wallB->Line(), a3, a4);
-  PieceList pieces(wallA->Attributes());
-  pieces.AddLine(nearA, a1);
-  pieces.AddLine(a2, farA);
-  pieces.AddLine(nearB, a3);
-  pieces.AddLine(a4, farB);
-  if (!AllFinite(pieces)) {
+  // Each piece keeps the look of the line it was cut from: which wall is A follows the side
+  // click, not the drawing.
+  PieceList piecesA(wallA->Attributes());
+  piecesA.AddLine(nearA, a1);
+  piecesA.AddLine(a2, farA);
+  PieceList piecesB(wallB->Attributes());
+  piecesB.AddLine(nearB, a3);
+  piecesB.AddLine(a4, farB);
+  if (!AllFinite(piecesA) || !AllFinite(piecesB)) {
     return false;
   }
   db->UnselectAll();
   wallA->Select(true);
   wallB->Select(true);
   db->DeleteUndoSelected();
-  for (const PDObject& piece : pieces.Objects()) {
-    result.Append(db, piece);
+  for (const PieceList* pieces : {&piecesA, &piecesB}) {
+    for (const PDObject& piece : pieces->Objects()) {
+      result.Append(db, piece);
+    }
   }
   return true;
 }

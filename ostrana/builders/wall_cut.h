@@ -6,10 +6,10 @@
 
 // Replaces the two wall lines by the four pieces that stop at the opening: nearA-a1 and a2-farA
 // on wall A (its end nearer a1, a tie going to its first point, and the other end), nearB-a3 and
-// a4-farB on wall B, all four with wall A's attributes, appended to `result` (shared with the
-// caller, who hands them to the host) in that order. Wall A and wall B are deleted from the
-// drawing as one undoable step. Returns false and changes nothing (no piece, no deletion) when a
-// wall handle is invalid, the drawing is missing, or a piece would not be finite.
+// a4-farB on wall B, each with the attributes of the wall it was cut from, appended to `result`
+// (shared with the caller, who hands them to the host) in that order. Wall A and wall B are deleted
+// from the drawing as one undoable step. Returns false and changes nothing (no piece, no deletion)
+// when a wall handle is invalid, the drawing is missing, or a piece would not be finite.
 bool TagliaLinee(PDDB* db, PDObjectList result, const PDObjectSpec& wallA,
                  const PDObjectSpec& wallB, const PDTPoint<double>& a1, const PDTPoint<double>& a2,
                  const PDTPoint<double>& a3, const PDTPoint<double>& a4);

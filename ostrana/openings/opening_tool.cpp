@@ -7,6 +7,7 @@
 #include "foundation/sound/sound_cues.h"
 #include "foundation/tolerances.h"
 #include "host/sdk/geometry.h"
+#include "ostrana/builders/centre_line.h"
 #include "ostrana/cursor/cursor_ot.h"
 #include "ostrana/opening_placement.h"
 #include "ostrana/shared_distances.h"
@@ -251,10 +252,15 @@ void OpeningTool::labelStep(Call& call) {
   if (!facing_) {
     return;
   }
-  const OpeningCorners c = corners();
-  const PDTLine<double> perp =
-      PDTLine<double>((c.p1 + c.p2) / 2.0, (c.p3 + c.p4) / 2.0).Perpendicular();
-  lato1_ = !OnSameSide(perp.first, perp.second, call.P[call.rules.labelStep()], c.p1);
+  // The click is tested against the end where the unflipped label stands, not against p1: the
+  // face picked first, the order of the jambs and an exchange for a splay can each put that end
+  // across the wall from p1.
+  const OpeningCorners c = labelCorners();
+  const Pt m12 = (c.p1 + c.p2) / 2.0;
+  const Pt m34 = (c.p3 + c.p4) / 2.0;
+  const PDTLine<double> perp = PDTLine<double>(m12, m34).Perpendicular();
+  const Pt labelEnd = LabelAtFirstFace(c.p1, c.p2, c.p3) ? m12 : m34;
+  lato1_ = !OnSameSide(perp.first, perp.second, call.P[call.rules.labelStep()], labelEnd);
   build(call, posizione_, call.preview, nullptr);
 }
 
@@ -263,6 +269,11 @@ OpeningCorners OpeningTool::corners() const {
     return placed_;
   }
   return OpeningCorners{placed_.p3, placed_.p4, placed_.p1, placed_.p2};
+}
+
+OpeningCorners OpeningTool::labelCorners() const {
+  // Before any exchange for a splay: the centre line and its label do not follow the splay.
+  return placed_;
 }
 
 bool OpeningTool::build(Call& call, int q, PDObjectList out, OpeningCorners* cut) {
@@ -274,8 +285,7 @@ bool OpeningTool::build(Call& call, int q, PDObjectList out, OpeningCorners* cut
   bool ok = kind_->Jambs(call.db, jambs, call.units, muro1_->Attributes(), moved, q) &&
             kind_->Symbol(call.db, q, symbol, call.units, c);
   if (ok && call.rules.mezzeria != 0) {
-    const OpeningCorners label = lineeInvertite_ ? OpeningCorners{c.p3, c.p4, c.p1, c.p2} : c;
-    ok = kind_->Centre(call.db, centre, call.units, label, !lato1_);
+    ok = kind_->Centre(call.db, centre, call.units, labelCorners(), !lato1_);
   }
   if (!ok) {
     return false;

@@ -87,6 +87,8 @@ class OpeningTool {
   // The cursor of the step at n points; none past the label step.
   static void SetCursor(const OpeningRules& rules, int n);
   OpeningCorners corners() const;
+  // The corners the centre line and its label are built from: as placed, whatever the exchange.
+  OpeningCorners labelCorners() const;
   bool placeSecondJamb(Call& call, const PDTPoint<double>& mouse);
   void chooseSide(Call& call, const PDTPoint<double>& m);
   void chooseQuadrant(const OpeningCorners& c, const PDTPoint<double>& m);

@@ -91,24 +91,30 @@ TEST(CentreLine, OverflowingScaleBuildsNothing) {
   EXPECT_TRUE(group.GroupList()->empty());
 }
 
+// Two walls of different looks: a black 1.5 face and a blue 0.5 one.
 struct WallDrawing {
   PDDB db;
   PDAttributeRec lookA;
+  PDAttributeRec lookB;
 
   WallDrawing(const PDTLine<double>& a, const PDTLine<double>& b) {
-    lookA.penWidth = 4.0;
+    lookA.penWidth = 1.5;
+    lookB.penWidth = 0.5;
+    lookB.penColor = PDColor(0.0, 0.0, 1.0);
     PDObject wallA(kLineObj);
     wallA.SetLine(a);
     wallA.SetAttributes(lookA);
     PDObject wallB(kLineObj);
     wallB.SetLine(b);
+    wallB.SetAttributes(lookB);
     db.AddObject(wallA);
     db.AddObject(wallB);
   }
   PDObjectSpec Wall(size_t i) { return PDObjectSpec(db.Objects(), i); }
 };
 
-TEST(WallCut, KeepsTheOuterPartsOfBothWallsWhicheverWayTheyWereDrawn) {
+// Fault: all four pieces took wall A's look, so a face came out in the other face's pen.
+TEST(WallCut, KeepsTheOuterPartsOfBothWallsInTheirOwnLookWhicheverWayTheyWereDrawn) {
   const PDTLine<double> forward(Pt(0, 0), Pt(0, 2000));
   const PDTLine<double> backward(Pt(0, 2000), Pt(0, 0));
   for (const PDTLine<double>& wallA : {forward, backward}) {
@@ -122,9 +128,10 @@ TEST(WallCut, KeepsTheOuterPartsOfBothWallsWhicheverWayTheyWereDrawn) {
     EXPECT_TRUE(SameSegment(result[1].Line(), {Pt(0, 1000), Pt(0, 2000)}));
     EXPECT_TRUE(SameSegment(result[2].Line(), {Pt(500, 0), Pt(500, 200)}));
     EXPECT_TRUE(SameSegment(result[3].Line(), {Pt(500, 1000), Pt(500, 2000)}));
-    for (const PDObject& piece : result) {
-      EXPECT_EQ(piece.Attributes(), d.lookA);
-    }
+    EXPECT_EQ(result[0].Attributes(), d.lookA);
+    EXPECT_EQ(result[1].Attributes(), d.lookA);
+    EXPECT_EQ(result[2].Attributes(), d.lookB);
+    EXPECT_EQ(result[3].Attributes(), d.lookB);
     EXPECT_TRUE(d.db.Objects().empty());
     ASSERT_TRUE(d.db.Undo());
     ASSERT_EQ(d.db.Objects().size(), 2u);

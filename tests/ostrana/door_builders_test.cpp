@@ -19,20 +19,6 @@ namespace {
 
 constexpr double kQuarter = std::numbers::pi / 2;
 
-// A hinged single leaf without thickness, splay, reveal, sill or label.
-CPortaDefaults plainDoor() {
-  CPortaDefaults block;
-  block.TipoPorta = 1;
-  block.NumAnte = 1;
-  block.SpessorePorta = 0;
-  block.Angolo = 0;
-  block.TipoSguincio = 0;
-  block.TipoMazzetta = 0;
-  block.TipoSoglia = 0;
-  block.ArcoPorta = 0;
-  return block;
-}
-
 PDObject door(const CPortaDefaults& block, int quadrant, const Opening& o = Opening(),
               double scale = 1.0) {
   PDObject group(kGroupObj);
@@ -48,7 +34,7 @@ PDAttributeRec wallLook() {
 }
 
 TEST(DoorBuilders, SingleLeafLiesOnTheWallsMiddleLine) {
-  const PDObject group = door(plainDoor(), 0);
+  const PDObject group = door(PlainDoor(), 0);
   ASSERT_EQ(group.GroupList()->size(), 1u);
   const PDTLine<double> leaf = LinesOf(group).at(0);
   ExpectNear(leaf.first, Pt(250, 200));
@@ -60,7 +46,7 @@ TEST(DoorBuilders, JambLinesRunAcrossTheWallInTheWallsLook) {
   PDObject jambs(kGroupObj);
   Pt p3 = o.P3();
   Pt p4 = o.P4();
-  ASSERT_TRUE(CreaSguincio(nullptr, plainDoor(), jambs, UnitsAtScale(1), wallLook(), o.P1(), o.P2(),
+  ASSERT_TRUE(CreaSguincio(nullptr, PlainDoor(), jambs, UnitsAtScale(1), wallLook(), o.P1(), o.P2(),
                            p3, p4, 0, false));
   const std::vector<PDTLine<double>> lines = LinesOf(jambs);
   ASSERT_EQ(lines.size(), 2u);
@@ -74,7 +60,7 @@ TEST(DoorBuilders, JambLinesRunAcrossTheWallInTheWallsLook) {
 }
 
 TEST(DoorBuilders, StraightSplayStepsBackAndMovesTheWallTwoCorners) {
-  CPortaDefaults block = plainDoor();
+  CPortaDefaults block = PlainDoor();
   block.TipoSguincio = 1;
   block.A = 100;
   block.B = 50;
@@ -98,7 +84,7 @@ TEST(DoorBuilders, StraightSplayStepsBackAndMovesTheWallTwoCorners) {
 }
 
 TEST(DoorBuilders, InclinedSplayReachesWallTwoFurtherOn) {
-  CPortaDefaults block = plainDoor();
+  CPortaDefaults block = PlainDoor();
   block.TipoSguincio = 2;
   block.A = 100;
   block.B = 50;
@@ -125,7 +111,7 @@ TEST(DoorBuilders, FlushLineAndSillCodesPickTheirFaces) {
                         {33, true, true, true, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
-    CPortaDefaults block = plainDoor();
+    CPortaDefaults block = PlainDoor();
     block.TipoPorta = 0;
     block.TipoSoglia = c.code;
     block.LarghezzaSoglia = 50;
@@ -140,7 +126,7 @@ TEST(DoorBuilders, FlushLineAndSillCodesPickTheirFaces) {
 }
 
 TEST(DoorBuilders, SimpleRevealShortensTheLeafAndCutsBothJambs) {
-  CPortaDefaults block = plainDoor();
+  CPortaDefaults block = PlainDoor();
   block.TipoMazzetta = 1;
   block.SpessoreMazzetta = 50;
   const std::vector<PDTLine<double>> lines = LinesOf(door(block, 0));
@@ -150,7 +136,7 @@ TEST(DoorBuilders, SimpleRevealShortensTheLeafAndCutsBothJambs) {
 }
 
 TEST(DoorBuilders, CompoundRevealStepsRoundBothFacesOfEachJamb) {
-  CPortaDefaults block = plainDoor();
+  CPortaDefaults block = PlainDoor();
   block.TipoPorta = 0;
   block.TipoMazzetta = 2;
   block.SpessoreMazzetta = 50;
@@ -168,7 +154,7 @@ TEST(DoorBuilders, CompoundRevealStepsRoundBothFacesOfEachJamb) {
 }
 
 TEST(DoorBuilders, SwingArcStartsAlongTheClosedLeafAndSweepsToTheOpenOne) {
-  CPortaDefaults block = plainDoor();
+  CPortaDefaults block = PlainDoor();
   block.ArcoPorta = 1;
   block.Angolo = kQuarter;
   const std::vector<PDObject> pieces = Pieces(door(block, 0));
@@ -195,7 +181,7 @@ TEST(DoorBuilders, QuadrantTable) {
     for (const Case& c : cases) {
       SCOPED_TRACE(testing::Message() << "side " << side << " quadrant " << c.quadrant);
       const Opening o{side};
-      CPortaDefaults block = plainDoor();
+      CPortaDefaults block = PlainDoor();
       block.Angolo = kQuarter;
       block.ArcoPorta = 1;
       const std::vector<PDObject> pieces = Pieces(door(block, c.quadrant, o));
@@ -221,7 +207,7 @@ TEST(DoorBuilders, QuadrantTable) {
 // -v side it opened toward the wrong face.
 TEST(DoorBuilders, LeafWithoutThicknessTurnsTowardTheChosenFaceOnTheMinusVSide) {
   const Opening mirrored{-1.0};
-  CPortaDefaults block = plainDoor();
+  CPortaDefaults block = PlainDoor();
   block.Angolo = kQuarter;
   block.ArcoPorta = 1;
   const std::vector<PDObject> pieces = Pieces(door(block, 0, mirrored));
@@ -235,7 +221,7 @@ TEST(DoorBuilders, FoldingHalvesWithoutThicknessStayJoined) {
   for (double side : {+1.0, -1.0}) {
     for (int quadrant = 0; quadrant < 4; ++quadrant) {
       SCOPED_TRACE(testing::Message() << "side " << side << " quadrant " << quadrant);
-      CPortaDefaults block = plainDoor();
+      CPortaDefaults block = PlainDoor();
       block.TipoPorta = 2;
       block.Angolo = 1.0;
       const std::vector<PDTLine<double>> halves = LinesOf(door(block, quadrant, Opening{side}));
@@ -263,7 +249,7 @@ TEST(DoorBuilders, EveryKindLeafCountAndQuadrantKeepsTheInvariants) {
                            << "kind " << kind << " leaves " << leaves << " quadrant " << quadrant
                            << " thickness " << thickness << " side " << side << " turn " << turn);
               const Opening o{side, 500.0, turn};
-              CPortaDefaults block = plainDoor();
+              CPortaDefaults block = PlainDoor();
               block.TipoPorta = kind;
               block.NumAnte = leaves;
               block.SpessorePorta = thickness;
@@ -314,7 +300,7 @@ TEST(DoorBuilders, EveryKindLeafCountAndQuadrantKeepsTheInvariants) {
 }
 
 TEST(DoorBuilders, PocketLeafSlidesTwoThirdsIntoTheRecessBesideItsJamb) {
-  CPortaDefaults block = plainDoor();
+  CPortaDefaults block = PlainDoor();
   block.TipoPorta = 3;
   const Opening o;
   const PDTLine<double> leaf = LinesOf(door(block, 1, o)).at(0);
@@ -344,7 +330,7 @@ TEST(DoorBuilders, PocketRecessSplitsEquallyWhenTheFixedWidthsAddUpToNothing) {
   for (const Case& c : {Case{0, 0}, Case{50, 50}}) {
     for (int quadrant : {1, 3}) {
       SCOPED_TRACE(testing::Message() << "width " << c.larghezza << " quadrant " << quadrant);
-      CPortaDefaults block = plainDoor();
+      CPortaDefaults block = PlainDoor();
       block.TipoPorta = 3;
       block.NumAnte = 2;
       block.TipoInserimento = 0;
@@ -370,7 +356,7 @@ TEST(DoorBuilders, PocketRecessSplitsEquallyWhenTheFixedWidthsAddUpToNothing) {
 }
 
 TEST(DoorBuilders, SlidingLeafOnATurnedWallTwoLeavesTheFlushLineOnWallOne) {
-  CPortaDefaults block = plainDoor();
+  CPortaDefaults block = PlainDoor();
   block.TipoPorta = 4;
   block.TipoSoglia = 1;
   PDObject group(kGroupObj);
@@ -383,7 +369,7 @@ TEST(DoorBuilders, SlidingLeafOnATurnedWallTwoLeavesTheFlushLineOnWallOne) {
 // Fault: a scale so small that lengths overflow, or a non-finite corner, put non-finite
 // coordinates into the drawing; now nothing is built and the caller is told.
 TEST(DoorBuilders, NonFiniteSizesOrCornersBuildNothing) {
-  CPortaDefaults block = plainDoor();
+  CPortaDefaults block = PlainDoor();
   block.SpessorePorta = 40;
   block.TipoSguincio = 1;
   const Opening o;
@@ -410,7 +396,7 @@ TEST(DoorBuilders, NonFiniteSizesOrCornersBuildNothing) {
 }
 
 TEST(DoorBuilders, AtScaleOneIgnoresTheDrawingsScale) {
-  CPortaDefaults block = plainDoor();
+  CPortaDefaults block = PlainDoor();
   block.TipoMazzetta = 1;
   block.SpessoreMazzetta = 50;
   const Opening o;

@@ -8,24 +8,26 @@
 
 #include "host/sdk/object.h"
 #include "host/sdk/units.h"
+#include "ostrana/settings_blocks.h"
 
 namespace pdtest {
 
 using Pt = PDTPoint<double>;
 
 // Walls (0, 0)-(0, 2000) and (side * depth, 0)-(side * depth, 2000) in (v, h), jambs at h = 200
-// and 1000, the whole turned by `turn` about (0, 0).
+// and 200 + width (1000 unless told), the whole turned by `turn` about (0, 0).
 struct Opening {
   double side = 1.0;
   double depth = 500.0;
   double turn = 0.0;
+  double width = 800.0;
 
   Pt At(double v, double h) const { return Pt(v, h).Rotated(turn, Pt(0, 0)); }
   Pt P1() const { return At(0, 200); }
-  Pt P2() const { return At(0, 1000); }
+  Pt P2() const { return At(0, 200 + width); }
   Pt P3() const { return At(side * depth, 200); }
-  Pt P4() const { return At(side * depth, 1000); }
-  double Width() const { return 800.0; }
+  Pt P4() const { return At(side * depth, 200 + width); }
+  double Width() const { return width; }
   // Signed distance of p from the wall's middle line, positive toward wall line 2.
   double TowardWall2(const Pt& p) const {
     const Pt local = p.Rotated(-turn, Pt(0, 0));
@@ -34,6 +36,20 @@ struct Opening {
   // Position of p along the wall, as h before the turn.
   double Along(const Pt& p) const { return p.Rotated(-turn, Pt(0, 0)).h; }
 };
+
+// A hinged single leaf without thickness, splay, reveal, sill or label.
+inline CPortaDefaults PlainDoor() {
+  CPortaDefaults block;
+  block.TipoPorta = 1;
+  block.NumAnte = 1;
+  block.SpessorePorta = 0;
+  block.Angolo = 0;
+  block.TipoSguincio = 0;
+  block.TipoMazzetta = 0;
+  block.TipoSoglia = 0;
+  block.ArcoPorta = 0;
+  return block;
+}
 
 inline PDUnitRecord UnitsAtScale(double scale) {
   PDUnitRecord units(PDUnitSystem::kMillimetres);

@@ -215,10 +215,14 @@ using WallLinesTest = PlacementTest;
 
 // Regression: wall lines at right angles have no foot across; placement went on with the corners
 // of an earlier opening, which a later commit would have cut. Now: the error cue, nothing placed,
-// and false for the caller.
+// and false for the caller. Fault: the same for lines that are not one wall's faces though feet
+// can be dropped: side by side (placement went on past the line's end), crossing where they
+// face each other, or meeting at a corner (feet far past the second line's end).
 TEST_F(WallLinesTest, LinesThatDoNotFaceEachOtherPlaceNothing) {
   const Pt stale(-7, -7);
-  for (const Line& wall2 : {Line(Pt(50, 200), Pt(400, 200)), Line(Pt(30, 5), Pt(30, 5))}) {
+  for (const Line& wall2 : {Line(Pt(50, 200), Pt(400, 200)), Line(Pt(30, 5), Pt(30, 5)),
+                            Line(Pt(30, 1200), Pt(30, 1500)), Line(Pt(-20, 0), Pt(20, 1000)),
+                            Line(Pt(50, 100), Pt(617, 200))}) {
     setWall(Line(Pt(0, 0), Pt(0, 1000)), wall2);
     const std::function<bool()> calls[] = {
         [&] { return interattiva(Pt(-5, 123)); },
@@ -250,15 +254,6 @@ TEST_F(WallLinesTest, SplayedLinesThatFaceEachOtherStillPlace) {
   ExpectNear(p1_, Pt(0, 120));
   ExpectNear(p3_, Pt(31.2, 120));
   EXPECT_EQ(errorCues(), cues);
-}
-
-TEST_F(WallLinesTest, LinesSideBySidePlayTheErrorCueAndGoOn) {
-  setWall(Line(Pt(0, 0), Pt(0, 1000)), Line(Pt(30, 1200), Pt(30, 1500)));
-  const int cues = errorCues();
-  EXPECT_TRUE(interattiva(Pt(-5, 123)));
-  EXPECT_EQ(errorCues(), cues + 1);
-  EXPECT_TRUE(std::isfinite(p1_.h) && std::isfinite(p3_.h));
-  EXPECT_EQ(p3_.v, 30);
 }
 
 TEST_F(WallLinesTest, GridSnapIsRestoredOnEveryPath) {

@@ -7,7 +7,9 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/finite_shape.h"
@@ -59,14 +61,17 @@ class OpeningToolTest : public PluginToolTest {
 
   // A run of `delegate` in a drawing at `scale` (grid step 10) holding the two walls.
   template <class Delegate>
-  void start(double scale = 1.0, const Line& wall1 = kWall1, const Line& wall2 = kWall2) {
+  void start(double scale = 1.0, const Line& wall1 = kWall1, const Line& wall2 = kWall2,
+             const PDAttributeRec& look1 = PDAttributeRec(),
+             const PDAttributeRec& look2 = PDAttributeRec()) {
     run_ = std::make_unique<ToolRun>(std::make_unique<Delegate>(), scale);
     PDUnitRecord units = run_->db().EffectiveUnits();
     units.SetGridSize(100, 10);
     run_->db().SetEffectiveUnits(units);
-    for (const Line& wall : {wall1, wall2}) {
+    for (const auto& [wall, look] : {std::pair(wall1, look1), std::pair(wall2, look2)}) {
       PDObject line(kLineObj);
       line.SetLine(wall);
+      line.SetAttributes(look);
       run_->db().AddObject(line);
     }
   }
@@ -98,6 +103,21 @@ class OpeningToolTest : public PluginToolTest {
       count += o.ObjectType() == kGroupObj ? 1 : 0;
     }
     return count;
+  }
+  // The middle of the committed size label, or NaN when there is none.
+  Pt labelMiddle() {
+    for (const PDObject& o : run_->db().Objects()) {
+      if (o.ObjectType() != kGroupObj) {
+        continue;
+      }
+      for (const PDObject& piece : *o.GroupList()) {
+        if (piece.ObjectType() == kTextObj) {
+          return piece.TextData().Bounds().MidPt();
+        }
+      }
+    }
+    const double nan = std::nan("");
+    return Pt(nan, nan);
   }
   // The ends of the wall pieces along the wall line at v, that lie between its two ends: where
   // the line was cut.
@@ -300,6 +320,70 @@ TEST_F(OpeningToolTest, TheLabelStepsMouseChoosesTheLabelSide) {
   EXPECT_FALSE(flow().lato1()) << "cleared by the commit";
 }
 
+// Fault: the click was tested against p1's side while the label stands at the end of the centre
+// line that the builder's frame picks, so whenever that frame turned over the label landed across
+// the wall from the click. Each way of turning it over, with the label clicked beyond either face.
+TEST_F(OpeningToolTest, TheSizeLabelStandsBeyondTheFaceClicked) {
+  struct Way {
+    const char* what;
+    bool wall2First;     // the face at v 500 picked first
+    bool fromW2;         // a fixed width measured from wall line 1's far end
+    bool jambsBackward;  // the second jamb clicked toward the wall line's first end
+    bool exchanged;      // a splay, its side chosen on wall line 2
+  };
+  const Way ways[] = {
+      {"as drawn", false, false, false, false},
+      {"wall line 2 picked first", true, false, false, false},
+      {"fixed width from the far end", false, true, false, false},
+      {"second jamb toward the first end", false, false, true, false},
+      {"faces exchanged for a splay", false, false, false, true},
+  };
+  for (const bool window : {false, true}) {
+    for (const Way& way : ways) {
+      for (const double labelV : {-300.0, 800.0}) {
+        SCOPED_TRACE(testing::Message() << (window ? "window, " : "door, ") << way.what
+                                        << ", label clicked at v " << labelV);
+        resetSettings();
+        ResetNumbase();
+        if (window) {
+          SetTipoMezzeriaF(2);
+          SetTipoInserimentoF(way.fromW2 ? 1 : 0);
+          SetTipoSguincioF(way.exchanged ? 1 : 0);
+          SetAF(50), SetBF(50), SetCF(50);
+          start<FinestraDelegate>();
+        } else {
+          SetTipoPorta(1);
+          SetTipoMezzeria(2);
+          SetTipoInserimento(way.fromW2 ? 1 : 0);
+          SetTipoSguincio(way.exchanged ? 1 : 0);
+          SetA(50), SetB(50), SetC(50);
+          start<PortaDelegate>();
+        }
+        const double face = way.wall2First ? 500 : 0;  // wall line 1
+        click(way.wall2First ? kOnWall2 : kOnWall1);
+        click(way.wall2First ? kOnWall1 : kOnWall2);
+        if (way.fromW2) {
+          driver().move(Pt(face, 2100));
+          click(Pt(face, 1000));
+        } else {
+          click(Pt(face, way.jambsBackward ? 1000 : 200));
+          click(Pt(face, way.jambsBackward ? 200 : 1000));
+        }
+        click(way.exchanged ? Pt(500 - face, 600) : kInside);
+        EXPECT_EQ(flow().lineeInvertite(), way.exchanged);
+        click(Pt(labelV, 600));
+        ASSERT_FALSE(driver().running());
+        const Pt label = labelMiddle();
+        if (labelV < 0) {
+          EXPECT_LT(label.v, 0);
+        } else {
+          EXPECT_GT(label.v, 500);
+        }
+      }
+    }
+  }
+}
+
 // Fault: the second jamb was re-placed from an exchanged pair, putting the jambs on two walls.
 TEST_F(OpeningToolTest, ATypedWallDistanceWithASplayKeepsBothJambsOnOneWallLine) {
   SetTipoPorta(0);
@@ -385,6 +469,91 @@ TEST_F(OpeningToolTest, TheCommitRefusesAnOpeningOutsideTheFacingStretch) {
     EXPECT_EQ(lines().size(), 2u);
     EXPECT_EQ(lines()[0], kWall1);
     EXPECT_GT(cues("Error Sound"), before);
+  }
+}
+
+// Fault: the commit gave all four wall pieces the look of the line carrying the first jamb,
+// which the side click exchanges: a black 1.5 face came out blue 0.5.
+TEST_F(OpeningToolTest, EachWallPieceKeepsTheLookOfItsOwnLine) {
+  PDAttributeRec black;
+  black.penWidth = 1.5;
+  PDAttributeRec blue;
+  blue.penWidth = 0.5;
+  blue.penColor = PDColor(0.0, 0.0, 1.0);
+  for (const bool window : {false, true}) {
+    for (const bool exchanged : {false, true}) {
+      SCOPED_TRACE(testing::Message()
+                   << (window ? "window" : "door") << (exchanged ? ", exchanged" : ""));
+      resetSettings();
+      SetTipoPorta(0);
+      SetTipoSguincio(1);
+      SetTipoInserimento(1);
+      SetA(50), SetB(50), SetC(50);
+      SetTipoSguincioF(1);
+      SetTipoInserimentoF(1);
+      SetAF(50), SetBF(50), SetCF(50);
+      window ? start<FinestraDelegate>(1.0, kWall1, kWall2, black, blue)
+             : start<PortaDelegate>(1.0, kWall1, kWall2, black, blue);
+      for (const Pt& p : {kOnWall1, kOnWall2, kJamb1}) {
+        click(p);
+      }
+      click(exchanged ? Pt(500, 600) : Pt(0, 600));
+      ASSERT_FALSE(driver().running());
+      EXPECT_EQ(flow().lineeInvertite(), false) << "cleared by the commit";
+      int pieces = 0;
+      for (const PDObject& o : run_->db().Objects()) {
+        if (o.ObjectType() == kLineObj) {
+          ++pieces;
+          EXPECT_EQ(o.Attributes(), o.Line().first.v < 250 ? black : blue) << o.Line();
+        }
+      }
+      EXPECT_EQ(pieces, 4);
+    }
+  }
+}
+
+// Fault: two lines that cross, or meet at a corner, were taken as one wall's faces: the window
+// cut the second line into pieces far longer than the line and crossing it. Faces a few degrees
+// apart, as a tapered wall has, still make a wall.
+TEST_F(OpeningToolTest, OnlyTwoFacingNearlyParallelLinesAreCut) {
+  const double tan3 = std::tan(3 * std::numbers::pi / 180);
+  const double tan5 = std::tan(5 * std::numbers::pi / 180);
+  const struct {
+    const char* what;
+    Line wall2;
+    bool cut;
+  } cases[] = {
+      {"3 degrees apart", Line(Pt(500, 0), Pt(500 + 2000 * tan3, 2000)), true},
+      {"5 degrees apart, narrowing", Line(Pt(500, 0), Pt(500 - 2000 * tan5, 2000)), true},
+      {"crossing where they face each other", Line(Pt(-100, 0), Pt(300, 2000)), false},
+      {"a corner at 80 degrees", Line(Pt(130, 0), Pt(697, 100)), false},
+  };
+  for (const bool window : {false, true}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message() << (window ? "window, " : "door, ") << c.what);
+      resetSettings();
+      SetTipoPorta(1);
+      window ? start<FinestraDelegate>(1.0, kWall1, c.wall2)
+             : start<PortaDelegate>(1.0, kWall1, c.wall2);
+      const int before = cues("Error Sound");
+      for (const Pt& p : {kOnWall1, (c.wall2.first + c.wall2.second) / 2.0, kJamb1, kJamb2}) {
+        click(p);
+      }
+      ASSERT_FALSE(driver().running());
+      if (c.cut) {
+        EXPECT_EQ(cutsAt(0), (std::vector<double>{200, 1000}));
+        EXPECT_EQ(groups(), 3);
+        EXPECT_EQ(cues("Error Sound"), before);
+      } else {
+        EXPECT_TRUE(driver().committed().empty());
+        EXPECT_EQ(groups(), 0);
+        const std::vector<Line> now = lines();
+        ASSERT_EQ(now.size(), 2u);
+        EXPECT_EQ(now[0], kWall1);
+        EXPECT_EQ(now[1], c.wall2);
+        EXPECT_GT(cues("Error Sound"), before);
+      }
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <numbers>
 
 #include "tests/support/geometry_expect.h"
@@ -74,6 +75,56 @@ TEST(CercaLarghezzaMuro, SplayedFacesThatFaceEachOtherKeepWorking) {
   EXPECT_EQ(ClipFacingStretch(l1, l2, kMinFacingLength), WallFacing::kFacing);
   ExpectLine(l1, Line(Pt(0, 0), Pt(0, 1000)));
   ExpectLine(l2, Line(Pt(30, 0), Pt(40, 1000)));
+}
+
+// Fault: lines at any angle that were not quite square were taken as a wall's faces, so a jamb's
+// foot ran far past the second line where two walls meet at a corner. Tapered faces within
+// kMaxFaceTaper still make a wall, whichever way the wall runs and the lines were drawn.
+TEST(CercaLarghezzaMuro, OnlyLinesWithinTheTaperOfAWallAreFaces) {
+  const Pt centre(50, 70);
+  struct Case {
+    double degrees;
+    WallFacing facing;
+  } const cases[] = {
+      {0, WallFacing::kFacing},    {3, WallFacing::kFacing},     {-5, WallFacing::kFacing},
+      {14.9, WallFacing::kFacing}, {-14.9, WallFacing::kFacing}, {15.1, WallFacing::kAskew},
+      {-30, WallFacing::kAskew},   {80, WallFacing::kAskew},
+  };
+  for (const Case& c : cases) {
+    for (const double angle : {0.0, 0.3, 2.5}) {
+      for (const bool reversed : {false, true}) {
+        SCOPED_TRACE(testing::Message() << c.degrees << " degrees, wall turned by " << angle);
+        // Wall line 2 starts 300 across and leans by the case's angle over 1000 along.
+        const Pt far(300 + 1000 * std::tan(c.degrees * std::numbers::pi / 180), 1000);
+        const Line wall1 = Line(Pt(0, 0), Pt(0, 1000)).Rotate(angle, centre);
+        Line wall2 = Line(Pt(300, 0), far).Rotate(angle, centre);
+        if (reversed) {
+          wall2 = Line(wall2.second, wall2.first);
+        }
+        Line l1 = wall1;
+        Line l2 = wall2;
+        EXPECT_EQ(ClipFacingStretch(l1, l2, kMinFacingLength), c.facing);
+        if (c.facing == WallFacing::kAskew) {
+          EXPECT_EQ(l1, wall1);
+          EXPECT_EQ(l2, wall2);
+        }
+      }
+    }
+  }
+}
+
+// Fault: faces that cross where they face each other, a wall of no thickness there, were taken
+// as a wall. Carriers that meet beyond the stretch are a tapered wall.
+TEST(CercaLarghezzaMuro, LinesThatCrossWhereTheyFaceEachOtherAreNoWall) {
+  Line l1(Pt(0, 0), Pt(0, 1000));
+  Line l2(Pt(-20, 0), Pt(20, 1000));
+  EXPECT_EQ(ClipFacingStretch(l1, l2, kMinFacingLength), WallFacing::kCrossing);
+  Line a(Pt(0, 0), Pt(0, 1000));
+  Line b(Pt(-20, 0), Pt(20, 1000));
+  EXPECT_FALSE(CercaLarghezzaMuro(a, b, kMinFacingLength));
+  Line tapered1(Pt(0, 0), Pt(0, 1000));
+  Line tapered2(Pt(10, 0), Pt(30, 1000));  // the carriers meet at h -500
+  EXPECT_EQ(ClipFacingStretch(tapered1, tapered2, kMinFacingLength), WallFacing::kFacing);
 }
 
 TEST(CercaLarghezzaMuro, LinesSideBySideFaceEachOtherOverNothing) {

@@ -2,8 +2,10 @@
 #include "ostrana/builders/window_symbol.h"
 
 #include <cmath>
+#include <string>
 #include <utility>
 
+#include "host/kit/log.h"
 #include "host/sdk/tool_attr.h"
 #include "ostrana/builders/opening_frame.h"
 #include "ostrana/builders/opening_symbol.h"
@@ -34,13 +36,31 @@ class RectPieces {
 int VisibleLeafCount(int n, double length, double frame) {
   constexpr double kLeastPane = 1.0;
   const double post = frame > 0 ? frame : 0.0;
-  const double most = std::floor((length - post) / (post + kLeastPane));
+  const double fit = std::floor((length - post) / (post + kLeastPane));
+  const double most = fit < kMostPanes ? fit : kMostPanes;
   const int wanted = n < 1 ? 1 : n;
   if (!(most >= 1)) {
     return 1;
   }
   return most < wanted ? int(most) : wanted;
 }
+
+namespace {
+
+// One line for each stored leaf count that cannot be drawn pane by pane, not one per mouse move:
+// the builders run on every move of the tool and every redraw of the popover's preview.
+void NoteFewerPanes(int asked, int drawn) {
+  static int lastNoted = 0;
+  if (drawn >= asked || asked == lastNoted) {
+    return;
+  }
+  lastNoted = asked;
+  kit::log("Window of " + std::to_string(asked) + " leaves drawn with " + std::to_string(drawn) +
+           " panes: a pane is at least one drawing unit wide and a window has at most " +
+           std::to_string(kMostPanes));
+}
+
+}  // namespace
 
 void AddWindowGlazing(PieceList& out, const CFinestraDefaults& block, double sc, const Pt& P1,
                       const Pt& P2, const Pt& P3, const Pt& P4) {
@@ -54,6 +74,7 @@ void AddWindowGlazing(PieceList& out, const CFinestraDefaults& block, double sc,
   const double hE = m24.h - r;
   const double len = std::abs(hE - h0);
   const int n = VisibleLeafCount(block.NumAnteF, len, f);
+  NoteFewerPanes(block.NumAnteF, n);
   RectPieces rects(out);
   if (f > 0) {
     rects.Add(Pt(c - f / 2, h0), Pt(c + f / 2, hE));

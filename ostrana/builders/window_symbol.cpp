@@ -47,17 +47,17 @@ int VisibleLeafCount(int n, double length, double frame) {
 
 namespace {
 
-// One line for each stored leaf count that cannot be drawn pane by pane, not one per mouse move:
-// the builders run on every move of the tool and every redraw of the popover's preview.
-void NoteFewerPanes(int asked, int drawn) {
+// One line for each stored leaf count beyond the most panes, not one per mouse move: the builders
+// run on every move of the tool and every redraw of the popover's preview. A count that only
+// meets a short opening (a window being placed starts small) is no fault and is not logged.
+void NoteTooManyLeaves(int asked) {
   static int lastNoted = 0;
-  if (drawn >= asked || asked == lastNoted) {
+  if (asked <= kMostPanes || asked == lastNoted) {
     return;
   }
   lastNoted = asked;
-  kit::log("Window of " + std::to_string(asked) + " leaves drawn with " + std::to_string(drawn) +
-           " panes: a pane is at least one drawing unit wide and a window has at most " +
-           std::to_string(kMostPanes));
+  kit::log("Window of " + std::to_string(asked) + " leaves: at most " + std::to_string(kMostPanes) +
+           " panes are drawn");
 }
 
 }  // namespace
@@ -74,7 +74,7 @@ void AddWindowGlazing(PieceList& out, const CFinestraDefaults& block, double sc,
   const double hE = m24.h - r;
   const double len = std::abs(hE - h0);
   const int n = VisibleLeafCount(block.NumAnteF, len, f);
-  NoteFewerPanes(block.NumAnteF, n);
+  NoteTooManyLeaves(block.NumAnteF);
   RectPieces rects(out);
   if (f > 0) {
     rects.Add(Pt(c - f / 2, h0), Pt(c + f / 2, hE));

@@ -26,7 +26,7 @@ bool CreaLaFinestra(CFinestraDefaults block, PDObject& group, PDUnitRecord units
 // The same frame and glass appended to a piece list with lengths already divided by `sc`.
 // The band runs along the wall's middle between the reveals; n leaves (NumAnteF) part it with
 // n + 1 posts of the frame's thickness, or with n cross lines on a glass band without a frame.
-// A stored count drawn with fewer panes (VisibleLeafCount) is logged once, when first built.
+// A stored count above kMostPanes is logged once, when first built.
 void AddWindowGlazing(PieceList& out, const CFinestraDefaults& block, double sc,
                       const PDTPoint<double>& P1, const PDTPoint<double>& P2,
                       const PDTPoint<double>& P3, const PDTPoint<double>& P4);

@@ -177,13 +177,14 @@ TEST(WindowBuilders, AHugeLeafCountDrawsAtMostTheMostPanesAndLogsOnce) {
     EXPECT_NEAR(pieces[1].Line().first.h, 1e6 / kMostPanes, 1e-6);
   }
   ASSERT_EQ(log.lines().size(), 1u);
-  EXPECT_EQ(log.lines()[0],
-            "Window of 1000003 leaves drawn with 400 panes: a pane is at least one drawing unit "
-            "wide and a window has at most 400");
-  // A count that fits draws every pane and logs nothing.
-  PDObject group(kGroupObj);
-  ASSERT_TRUE(CreaLaFinestra(window(50, 20, 3), group, UnitsAtScale(1), Pt(0, 0), Pt(0, 1000),
-                             Pt(200, 0), Pt(200, 1000), false));
+  EXPECT_EQ(log.lines()[0], "Window of 1000003 leaves: at most 400 panes are drawn");
+  // A count within the most, even where a short opening draws it with fewer panes (a window
+  // being placed starts small), logs nothing.
+  for (double length : {1000.0, 30.0}) {
+    PDObject group(kGroupObj);
+    ASSERT_TRUE(CreaLaFinestra(window(50, 20, 3), group, UnitsAtScale(1), Pt(0, 0), Pt(0, length),
+                               Pt(200, 0), Pt(200, length), false));
+  }
   EXPECT_EQ(log.lines().size(), 1u);
 }
 

@@ -1,9 +1,11 @@
 // The ruler of a measured distance: tick positions, tick guides and the length tip.
 #include "ostrana/ruler.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
+#include "foundation/finite_shape.h"
 #include "foundation/text_objects.h"
 #include "host/sdk/drawing.h"
 #include "ostrana/grid_rounding.h"
@@ -70,5 +72,13 @@ void MostraDistanza(CPDDrawingTool* tool, PDObjectList list, PDTPoint<double> fr
   }
   const double zoom = db->Zoom();
   tipAt.Offset(20 / zoom, -20 / zoom);
-  MostraTipsString(db, tool, list, UnitsToString(units, len), tipAt);
+  // Built aside and checked as the drawing's shapes are: a huge length or a tip far out can
+  // overflow the box around the text.
+  PDObjectList tip;
+  MostraTipsString(db, tool, tip, UnitsToString(units, len), tipAt);
+  if (std::all_of(tip.begin(), tip.end(), [](const PDObject& o) { return IsFiniteShape(o); })) {
+    for (const PDObject& object : tip) {
+      list.Append(object);
+    }
+  }
 }

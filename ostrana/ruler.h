@@ -31,6 +31,7 @@ std::vector<RulerTick> RulerTicks(double len, double g, int sub);
 
 // Adds to the tool the ticks of a ruler from `from` toward `to` on its drawing's grid, and appends
 // to `list` (shared with the caller) a tip at `tipAt`, moved 20 screen points right and up, with
-// the distance in the drawing's units. Nothing without a tool or drawing.
+// the distance in the drawing's units. Nothing without a tool or drawing; no tip when any of its
+// numbers is not finite.
 void MostraDistanza(CPDDrawingTool* tool, PDObjectList list, PDTPoint<double> from,
                     PDTPoint<double> to, PDTPoint<double> tipAt);

@@ -14,6 +14,7 @@
 #include "host/kit/text_field.h"
 #include "host/kit/view_controller.h"
 #include "host/sdk/host_side/palette_control.h"
+#include "host/sdk/validating_text_field.h"
 
 namespace pdhost {
 namespace {
@@ -75,8 +76,17 @@ void setControl(Session& session, const Arguments& args) {
     throw ScriptError("the panel " + panel.nibName() + " has no control " + quotedInput(outlet));
   }
   const std::string text = args.rest(1);
+  // A unit field that does not read the text keeps its value, as it does for a user; the script
+  // goes on, but the listing says so. (A disabled field takes no typing at all: a misuse.)
+  const auto* field = dynamic_cast<const kit::ValidatingTextField*>(control);
+  const bool refused = field != nullptr && control->isEnabled() &&
+                       !kit::parseUnitValue(text, field->units(), field->unitType());
   if (!control->userInput(text)) {
     throw ScriptError("the control " + quotedInput(outlet) + " does not take " + quotedInput(text));
+  }
+  if (refused) {
+    session.out() << "set: the field " << outlet << " kept " << quotedText(field->stringValue())
+                  << ", it does not read " << quotedInput(text) << '\n';
   }
 }
 

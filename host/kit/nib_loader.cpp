@@ -25,6 +25,10 @@ namespace {
 
 using Outlets = std::map<std::string, Object*, std::less<>>;
 
+// Deeper nesting than this is no panel of ours; refusing it keeps the recursion of building, and
+// of every later walk and teardown of the view tree, bounded (as the property-list reader does).
+constexpr int kMaxNibDepth = 512;
+
 enum class Children { None, Views, Items, Segments };
 
 struct Kind {
@@ -83,8 +87,9 @@ class NibBuilder {
 
  private:
   std::unique_ptr<Object> make(const pugi::xml_node& node, const Kind& kind);
-  std::unique_ptr<Object> makeChecked(const pugi::xml_node& node, bool topLevel);
-  bool addChildViews(const pugi::xml_node& node, View& parent);
+  // `depth` counts the objects around the node, the top-level ones being at depth 1.
+  std::unique_ptr<Object> makeChecked(const pugi::xml_node& node, bool topLevel, int depth);
+  bool addChildViews(const pugi::xml_node& node, View& parent, int depth);
   bool addItems(const pugi::xml_node& node, Control& control, Children children);
   bool checkAttributes(const pugi::xml_node& node, const Kind& kind);
   bool setCommon(const pugi::xml_node& node, Object& object, const Kind& kind);
@@ -322,12 +327,12 @@ bool NibBuilder::addItems(const pugi::xml_node& node, Control& control, Children
   return error_.empty();
 }
 
-bool NibBuilder::addChildViews(const pugi::xml_node& node, View& parent) {
+bool NibBuilder::addChildViews(const pugi::xml_node& node, View& parent, int depth) {
   for (pugi::xml_node child : node.children()) {
     if (child.type() != pugi::node_element) {
       continue;
     }
-    std::unique_ptr<Object> object = makeChecked(child, /*topLevel=*/false);
+    std::unique_ptr<Object> object = makeChecked(child, /*topLevel=*/false, depth + 1);
     if (!object) {
       return false;
     }
@@ -341,7 +346,12 @@ bool NibBuilder::addChildViews(const pugi::xml_node& node, View& parent) {
   return true;
 }
 
-std::unique_ptr<Object> NibBuilder::makeChecked(const pugi::xml_node& node, bool topLevel) {
+std::unique_ptr<Object> NibBuilder::makeChecked(const pugi::xml_node& node, bool topLevel,
+                                                int depth) {
+  if (depth > kMaxNibDepth) {
+    fail("its objects nest more than " + std::to_string(kMaxNibDepth) + " deep");
+    return nullptr;
+  }
   const Kind* kind = findKind(node.name());
   if (kind == nullptr) {
     fail("unknown object kind <" + std::string(node.name()) + ">");
@@ -369,7 +379,7 @@ std::unique_ptr<Object> NibBuilder::makeChecked(const pugi::xml_node& node, bool
     } else {
       parent = dynamic_cast<View*>(object.get());
     }
-    ok = addChildViews(node, *parent);
+    ok = addChildViews(node, *parent, depth);
   } else if (kind->children != Children::None) {
     ok = addItems(node, dynamic_cast<Control&>(*object), kind->children);
   } else if (node.first_child()) {
@@ -393,7 +403,7 @@ bool NibBuilder::build(const pugi::xml_document& document,
     if (child.type() != pugi::node_element) {
       continue;
     }
-    std::unique_ptr<Object> object = makeChecked(child, /*topLevel=*/true);
+    std::unique_ptr<Object> object = makeChecked(child, /*topLevel=*/true, 1);
     if (!object) {
       return false;
     }

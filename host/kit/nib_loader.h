@@ -34,9 +34,9 @@
 // Loading fails, with one log line naming the nib and the offending name, when the file is
 // missing or not well-formed, when it names another owner class, an unknown kind, attribute,
 // outlet, action or view class, an outlet that does not take the object's kind, an outlet
-// connected twice, or leaves a required outlet unconnected. A failed load leaves the owner as it
-// was. On success the order is: objects created, outlets and actions connected, awakeFromNib on
-// each created object in document order, then on the owner.
+// connected twice, nests its objects more than 512 deep, or leaves a required outlet unconnected. A
+// failed load leaves the owner as it was. On success the order is: objects created, outlets and
+// actions connected, awakeFromNib on each created object in document order, then on the owner.
 #pragma once
 
 #include <filesystem>

@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace kit {
 namespace {
@@ -37,6 +38,13 @@ std::string formatNumber(double value, int maxDecimals) {
     text = "0";
   }
   return text;
+}
+
+double WithinNumberRange(double value) {
+  if (std::isinf(value)) {
+    return std::copysign(std::numeric_limits<double>::max(), value);
+  }
+  return value;
 }
 
 double leadingNumber(std::string_view text) {

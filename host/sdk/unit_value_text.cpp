@@ -41,9 +41,12 @@ std::string formatUnitValue(double value, const PDUnitRecord& units, int unitTyp
       return formatNumber(value, kUnitTextDecimals) + "%";
     case kUnitTypeLength:
       return UnitsToString(units, value);
-    case kUnitTypeAngle:
-      return formatNumber(value * 180.0 / std::numbers::pi, kUnitTextDecimals) +
+    case kUnitTypeAngle: {
+      const double degrees = value * 180.0 / std::numbers::pi;
+      return formatNumber(std::isfinite(value) ? WithinNumberRange(degrees) : degrees,
+                          kUnitTextDecimals) +
              std::string(kDegreeSign);
+    }
     default:
       return formatNumber(value, kUnitTextDecimals);
   }

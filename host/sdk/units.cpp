@@ -41,13 +41,20 @@ const SystemInfo& InfoOf(PDUnitSystem system) {
 
 double RoundTo(double value, int precision) {
   const double f = std::pow(10.0, precision);
+  // From 2^53 on, value × f holds no fraction: the value has no digit below the precision to
+  // round, and scaling a huge one would overflow to infinity.
+  constexpr double kWholeFrom = 9007199254740992.0;
+  if (!(std::abs(value * f) < kWholeFrom)) {
+    return value;
+  }
   return std::round(value * f) / f;
 }
 
 std::string FeetAndInches(double inches, int precision) {
   const double total = RoundTo(std::abs(inches), precision);
   const double feet = std::floor(total / 12);
-  const double rest = RoundTo(total - feet * 12, precision);
+  // fmod is exact, where total - feet × 12 loses the inches once feet × 12 rounds.
+  const double rest = RoundTo(std::fmod(total, 12.0), precision);
   const std::string sign = (inches < 0 && total > 0) ? "-" : "";
   return sign + kit::formatNumber(feet, 0) + "' " + kit::formatNumber(rest, precision) + "\"";
 }
@@ -223,10 +230,10 @@ void PDUnitRecord::SetGridSize(double majorRealLength, int divisions) {
 
 std::string UnitsToString(const PDUnitRecord& units, double length) {
   const SystemInfo& info = InfoOf(units.System());
-  const double real = length * units.Scale() / info.pointsPerUnit;
-  if (!std::isfinite(real)) {
+  if (!std::isfinite(length)) {
     return "";
   }
+  const double real = kit::WithinNumberRange(length * units.Scale() / info.pointsPerUnit);
   if (units.System() == PDUnitSystem::kFeetInches) {
     return FeetAndInches(real, units.Precision());
   }

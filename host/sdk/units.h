@@ -62,7 +62,9 @@ class PD_API PDUnitRecord {
 };
 
 // Formats a length in drawing units as the unit system shows it at the record's scale:
-// "1200 mm", "1.2 m", "12.5\"", "3' 4\"". Trailing zeros of the precision are dropped.
+// "1200 mm", "1.2 m", "12.5\"", "3' 4\"". Trailing zeros of the precision are dropped. A
+// length that is not finite gives ""; a finite one always a finite text, the largest double of
+// its sign when its size in the unit system would pass it.
 PD_API std::string UnitsToString(const PDUnitRecord& units, double length);
 
 // Parses what a user types ("1.2 m", "120cm", "3' 4\"", "3'", "4\"", "1/2\"", "12 mm" or a bare

@@ -1,6 +1,8 @@
 // Door leaves, their swing arcs and the leaf band.
 #include "ostrana/builders/door_leaf.h"
 
+#include <algorithm>
+
 #include "host/sdk/tool_attr.h"
 
 namespace {
@@ -8,6 +10,7 @@ namespace {
 using Pt = PDTPoint<double>;
 
 constexpr double kQuarterTurn = 1.5707963267948966;
+constexpr double kFullTurn = 4 * kQuarterTurn;
 
 // The swing arc's box corners and angles, by hinge: the box is centred on the hinge corner and
 // reaches the leaf's length L each way; the arc starts along the closed leaf (three o'clock for a
@@ -25,7 +28,9 @@ void addArc(PieceList& out, int hinge, const LeafCorners& c, double s, double th
   arc.SetDataRect(PDTRect<double>(first, second));
   arc.SetUnRtRect(PDTRect<double>(first, second));
   arc.SetStartAngle(atStart ? kQuarterTurn : -kQuarterTurn);
-  arc.SetArcAngle(kSweepSign[hinge] * s * theta);
+  // A door opens less than a full turn; a stored angle beyond it (1e308) would print and draw
+  // as a sweep the arc cannot have.
+  arc.SetArcAngle(std::clamp(kSweepSign[hinge] * s * theta, -kFullTurn, kFullTurn));
   out.Add(arc);
 }
 

@@ -2,8 +2,10 @@
 #include "ostrana/builders/window_symbol.h"
 
 #include <cmath>
+#include <string>
 #include <utility>
 
+#include "host/kit/log.h"
 #include "host/sdk/tool_attr.h"
 #include "ostrana/builders/opening_frame.h"
 #include "ostrana/builders/opening_symbol.h"
@@ -34,13 +36,31 @@ class RectPieces {
 int VisibleLeafCount(int n, double length, double frame) {
   constexpr double kLeastPane = 1.0;
   const double post = frame > 0 ? frame : 0.0;
-  const double most = std::floor((length - post) / (post + kLeastPane));
+  const double fit = std::floor((length - post) / (post + kLeastPane));
+  const double most = fit < kMostPanes ? fit : kMostPanes;
   const int wanted = n < 1 ? 1 : n;
   if (!(most >= 1)) {
     return 1;
   }
   return most < wanted ? int(most) : wanted;
 }
+
+namespace {
+
+// One line for each stored leaf count beyond the most panes, not one per mouse move: the builders
+// run on every move of the tool and every redraw of the popover's preview. A count that only
+// meets a short opening (a window being placed starts small) is no fault and is not logged.
+void NoteTooManyLeaves(int asked) {
+  static int lastNoted = 0;
+  if (asked <= kMostPanes || asked == lastNoted) {
+    return;
+  }
+  lastNoted = asked;
+  kit::log("Window of " + std::to_string(asked) + " leaves: at most " + std::to_string(kMostPanes) +
+           " panes are drawn");
+}
+
+}  // namespace
 
 void AddWindowGlazing(PieceList& out, const CFinestraDefaults& block, double sc, const Pt& P1,
                       const Pt& P2, const Pt& P3, const Pt& P4) {
@@ -54,6 +74,7 @@ void AddWindowGlazing(PieceList& out, const CFinestraDefaults& block, double sc,
   const double hE = m24.h - r;
   const double len = std::abs(hE - h0);
   const int n = VisibleLeafCount(block.NumAnteF, len, f);
+  NoteTooManyLeaves(block.NumAnteF);
   RectPieces rects(out);
   if (f > 0) {
     rects.Add(Pt(c - f / 2, h0), Pt(c + f / 2, hE));

@@ -26,13 +26,18 @@ bool CreaLaFinestra(CFinestraDefaults block, PDObject& group, PDUnitRecord units
 // The same frame and glass appended to a piece list with lengths already divided by `sc`.
 // The band runs along the wall's middle between the reveals; n leaves (NumAnteF) part it with
 // n + 1 posts of the frame's thickness, or with n cross lines on a glass band without a frame.
+// A stored count above kMostPanes is logged once, when first built.
 void AddWindowGlazing(PieceList& out, const CFinestraDefaults& block, double sc,
                       const PDTPoint<double>& P1, const PDTPoint<double>& P2,
                       const PDTPoint<double>& P3, const PDTPoint<double>& P4);
 
+// The most panes a window draws: far beyond any real window, few enough that one built on every
+// mouse move stays quick.
+inline constexpr int kMostPanes = 400;
+
 // The leaf count drawn for a stored count n over a clear length `length` with frame thickness
-// `frame` (0 or less: no frame): at least 1, and no more than leaves each keeping a pane of at
-// least one drawing unit between its posts, so a huge count never draws a post per unit.
+// `frame` (0 or less: no frame): at least 1, at most kMostPanes, and no more than leaves each
+// keeping a pane of at least one drawing unit between its posts.
 int VisibleLeafCount(int n, double length, double frame);
 
 // One glass leaf: a white rectangle p1-p3 when the glass has thickness, else the line p1-p2. The

@@ -12,7 +12,25 @@
 #include "host/sdk/validating_text_field.h"
 #include "ostrana/settings_blocks.h"
 
+namespace {
+
+// The code the four element buttons make from 0 reaches 33 at most; one outside 0 to 39 (a
+// damaged or hand-edited setting) is first read as the elements it shows, so that stepping it
+// can never overflow and each button acts on what the user sees lit.
+int ShownThresholdCode(int code) {
+  if (code >= 0 && code <= 39) {
+    return code;
+  }
+  return (HasFlushLine1(code) ? 1 : 0) + (HasFlushLine2(code) ? 2 : 0) + (HasSill1(code) ? 10 : 0) +
+         (HasSill2(code) ? 20 : 0);
+}
+
+}  // namespace
+
 int NextThresholdCode(int code, int pressed) {
+  if (pressed == 1 || pressed == 2 || pressed == 10 || pressed == 20) {
+    code = ShownThresholdCode(code);
+  }
   switch (pressed) {
     case 0:
       return 0;

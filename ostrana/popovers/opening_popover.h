@@ -24,6 +24,7 @@ class ValidatingTextField;
 // The new flush-line and sill code after pressing the button of `pressed` (0 none, 1 or 2 a flush
 // line on side 1 or 2, 10 or 20 a sill on side 1 or 2) on `code`: each element button toggles its
 // element after removing the other element of its side; any other value leaves the code as is.
+// A code outside 0 to 39 is first taken as the elements it shows (a stored INT_MAX shows none).
 int NextThresholdCode(int code, int pressed);
 
 // Turns every button of the group off, then `on` on (when given).

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "foundation/finite_shape.h"
 #include "foundation/object_bounds.h"
 #include "foundation/tolerances.h"
 #include "host/kit/graphics_context.h"
@@ -99,6 +100,11 @@ PDObject OpeningPreviewGroup(PDDB* db, double width, const kit::Rect& visible,
     size_t next = 0;
     PlaceTextsScaled(db, G, before, next, factor, K);
     CheckObjectBounds(G);
+  }
+  // The drawing's finiteness check: huge stored sizes can overflow in the fit even when each
+  // builder's pieces were finite.
+  if (!IsFiniteShape(G)) {
+    return PDObject(kGroupObj);
   }
   return G;
 }

@@ -22,7 +22,7 @@ using OpeningPreviewBuilder =
 
 // The preview's group for an opening `width` wide: built at real size, M and S appended, moved
 // to the middle of `visible` and scaled about it so that it fills the rectangle less 20 points on
-// each side in its tighter direction.
+// each side in its tighter direction. An empty group when any number of it is not finite.
 PDObject OpeningPreviewGroup(PDDB* db, double width, const kit::Rect& visible,
                              const OpeningPreviewBuilder& build);
 

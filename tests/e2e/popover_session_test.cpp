@@ -108,5 +108,70 @@ TEST(PopoverSessionTest, SaveViewMisuseStopsTheScriptWithTheReason) {
   }
 }
 
+// Text a unit field does not read leaves it as it was, as for a user, and the script goes on;
+// pdhost says so in one line. A disabled field takes no typing: that stops the script.
+TEST(PopoverSessionTest, AUnitFieldThatKeepsItsValueIsReportedAndTheScriptGoesOn) {
+  TempDir dir;
+  const auto session = dir.write("refused.session",
+                                 "drawing units mm scale 50\n"
+                                 "popover Door\n"
+                                 "set slantRetto click\n"
+                                 "set aValue \"100 mm\"\n"
+                                 "set aValue \"abc\"\n"
+                                 "set bValue \"20 mm\"\n"
+                                 "close\n"
+                                 "prefs get ZTK-OT-DoorSlantA\n"
+                                 "prefs get ZTK-OT-DoorSlantB\n");
+  const PdhostRun run =
+      runPdhost(dir, {"--bundle", kOstrana, "--out", dir.path().string(), session.string()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(linesStartingWith(run.out, "set:"),
+            std::vector<std::string>{"set: the field aValue kept \"100 mm\", it does not read "
+                                     "\"abc\""});
+  EXPECT_NE(run.out.find("ZTK-OT-DoorSlantB real 56.69"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("ZTK-OT-DoorSlantA real 283.46"), std::string::npos) << run.out;
+
+  const auto disabled = dir.write("disabled.session",
+                                  "drawing units mm scale 50\n"
+                                  "popover Door\n"
+                                  "set slantNone click\n"
+                                  "set aValue \"abc\"\n");
+  const PdhostRun stopped =
+      runPdhost(dir, {"--bundle", kOstrana, "--out", dir.path().string(), disabled.string()});
+  EXPECT_EQ(stopped.status, 1);
+  EXPECT_NE(stopped.err.find("does not take \"abc\""), std::string::npos) << stopped.err;
+  EXPECT_TRUE(linesStartingWith(stopped.out, "set:").empty());
+}
+
+// A copy of the Ostrana bundle whose door popover nib is 50,000 views deep, as a damaged file
+// can be: pdhost refuses the panel with one log line and stops the script, where it crashed.
+TEST(PopoverSessionTest, ANibNestedTooDeepIsRefusedWithoutACrash) {
+  TempDir dir;
+  const std::filesystem::path bundle = dir.path() / "Ostrana.bundle";
+  std::filesystem::copy(kOstrana, bundle, std::filesystem::copy_options::recursive);
+  std::string nib = R"(<nib owner="PortaPopoverViewController"><view outlet="view">)";
+  for (int i = 0; i < 50000; ++i) {
+    nib += "<view>";
+  }
+  for (int i = 0; i < 50000; ++i) {
+    nib += "</view>";
+  }
+  nib += "</view></nib>";
+  const std::filesystem::path nibFile =
+      bundle / "Contents" / "Resources" / "PortaPopoverViewController.nib";
+  ASSERT_TRUE(std::filesystem::exists(nibFile));
+  std::filesystem::remove(nibFile);
+  dir.write("Ostrana.bundle/Contents/Resources/PortaPopoverViewController.nib", nib);
+  const auto session = dir.write("deep.session", "drawing\npopover Door\n");
+  const PdhostRun run = runPdhost(dir, {"--bundle", bundle.string(), session.string()});
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_NE(run.err.find("did not load"), std::string::npos) << run.err;
+  EXPECT_EQ(linesStartingWith(run.log, "Could not load nib").size(), 1u) << run.log;
+  EXPECT_NE(run.log.find("Could not load nib \"PortaPopoverViewController\": its objects nest more "
+                         "than 512 deep"),
+            std::string::npos)
+      << run.log;
+}
+
 }  // namespace
 }  // namespace pdtest

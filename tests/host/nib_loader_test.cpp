@@ -6,6 +6,7 @@
 
 #include <cctype>
 #include <ostream>
+#include <string>
 
 #include "host/kit/log.h"
 #include "host/kit/notification_center.h"
@@ -172,6 +173,39 @@ INSTANTIATE_TEST_SUITE_P(Cases, NibFailure, testing::ValuesIn(kFailingNibs),
                            }
                            return name;
                          });
+
+// A nib of `depth` views, each inside the one before, the outermost the panel's view.
+std::string nestedViews(int depth) {
+  std::string xml = R"(<nib owner="TestPanelController"><view outlet="view">)";
+  for (int i = 1; i < depth; ++i) {
+    xml += "<view>";
+  }
+  for (int i = 1; i < depth; ++i) {
+    xml += "</view>";
+  }
+  return xml + "</view></nib>";
+}
+
+// Pins a damaged nib of 50,000 nested views, whose building recursed until the stack ran out:
+// nesting is limited as in property lists, and a deeper nib is refused with one line.
+TEST(NibLoader, NestingDeeperThanTheLimitIsRefusedWithOneLine) {
+  {
+    TestPanelController panel;
+    kit::LogCapture log;
+    EXPECT_TRUE(kit::loadNibText(nestedViews(512), "DeepNib", panel));
+    EXPECT_TRUE(log.lines().empty());
+  }
+  for (int depth : {513, 50000}) {
+    SCOPED_TRACE(depth);
+    TestPanelController panel;
+    kit::LogCapture log;
+    EXPECT_FALSE(kit::loadNibText(nestedViews(depth), "DeepNib", panel));
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0],
+              "Could not load nib \"DeepNib\": its objects nest more than 512 deep");
+    EXPECT_EQ(panel.nibObjectForOutlet("view"), nullptr);
+  }
+}
 
 TEST(NibLoader, MissingOrBrokenNibFilesFailWithOneLine) {
   struct Case {

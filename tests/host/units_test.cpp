@@ -134,6 +134,24 @@ TEST(Units, HugeLengthsKeepEveryDigit) {
   }
 }
 
+// Pins feet and inches of a huge length: the inches were what was left of total - feet × 12,
+// which is noise (or NaN) once feet × 12 rounds.
+TEST(Units, HugeFeetAndInchesKeepTheInchesBelowAFoot) {
+  for (double inches : {1e308 / kIn, 1e20, 123456789012345.5}) {
+    const PDUnitRecord units(PDUnitSystem::kFeetInches);
+    const std::string text = UnitsToString(units, inches * kIn);
+    SCOPED_TRACE(text);
+    const std::size_t foot = text.find("' ");
+    ASSERT_NE(foot, std::string::npos);
+    const double rest = std::stod(text.substr(foot + 2));
+    EXPECT_GE(rest, 0.0);
+    EXPECT_LT(rest, 12.0);
+    const std::optional<double> back = StringToUnits(units, text);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_NEAR(*back / kIn / inches, 1.0, 1e-12);
+  }
+}
+
 TEST(Units, LengthsFinerThanThePrecisionComeBackWithinHalfAStep) {
   PDUnitRecord units(PDUnitSystem::kInches, 50, 2);
   const double length = 12.125 * kIn / 50;

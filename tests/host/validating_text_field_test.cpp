@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <optional>
 #include <ostream>
 
 #include "host/kit/notification_center.h"
+#include "host/kit/number_text.h"
 
 namespace {
 
@@ -116,6 +118,50 @@ INSTANTIATE_TEST_SUITE_P(
                     ParseCase{"inf", PDUnitSystem::kMillimetres, 1, 0, std::nullopt},
                     ParseCase{"nan%", PDUnitSystem::kMillimetres, 1, 1, std::nullopt},
                     ParseCase{"inf", PDUnitSystem::kMillimetres, 1, 3, std::nullopt}));
+
+// Pins texts of huge stored values: scaling by the precision overflowed to "inf mm",
+// "inf' nan\"" and "inf°". Every finite value shows digits; one past the number range in its
+// unit shows the range's end.
+TEST(ValidatingTextField, EveryFiniteValueShowsAFiniteText) {
+  constexpr double kMax = std::numeric_limits<double>::max();
+  using enum PDUnitSystem;
+  for (PDUnitSystem system : {kMillimetres, kCentimetres, kMetres, kInches, kFeetInches}) {
+    for (double scale : {1.0, 50.0, 1e300}) {
+      for (int precision : {0, 2, 9}) {
+        for (double value : {1e308, -1e308, kMax, 1.5e300, 4.9e-324}) {
+          for (int unitType : {0, 1, 2, 3}) {
+            const PDUnitRecord units(system, scale, precision);
+            const std::string text = kit::formatUnitValue(value, units, unitType);
+            SCOPED_TRACE(testing::Message() << value << " type " << unitType << " at 1:" << scale
+                                            << " precision " << precision << ": " << text);
+            EXPECT_FALSE(text.empty());
+            EXPECT_EQ(text.find("inf"), std::string::npos);
+            EXPECT_EQ(text.find("nan"), std::string::npos);
+            // What reads back lands near the value, unless the text is the range's end.
+            const std::optional<double> back = kit::parseUnitValue(text, units, unitType);
+            if (back && std::abs(value) > 1 && text.find("179769313486231570") == text.npos) {
+              EXPECT_NEAR(*back / value, 1.0, 1e-9);
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
+TEST(ValidatingTextField, AValuePastTheRangeInItsUnitShowsTheRangesEnd) {
+  constexpr double kMax = std::numeric_limits<double>::max();
+  const PDUnitRecord mm(PDUnitSystem::kMillimetres, 1e300);
+  EXPECT_EQ(kit::formatUnitValue(1e308, mm, kit::kUnitTypeLength),
+            kit::formatNumber(kMax, 0) + " mm");
+  // Built by appending: g++ 12 at -O3 misreads `"literal" + std::string` (-Wrestrict).
+  std::string negativeEnd = kit::formatNumber(-kMax, 0);
+  negativeEnd += "°";
+  EXPECT_EQ(kit::formatUnitValue(-1e308, mm, kit::kUnitTypeAngle), negativeEnd);
+  // Not finite stays as it was: no length, "inf" for an angle.
+  EXPECT_EQ(kit::formatUnitValue(INFINITY, mm, kit::kUnitTypeLength), "");
+  EXPECT_EQ(kit::formatUnitValue(INFINITY, mm, kit::kUnitTypeAngle), "inf°");
+}
 
 TEST(ValidatingTextField, TextThatDoesNotParseKeepsTheValueAndShowsItAgain) {
   kit::ValidatingTextField field;

@@ -4,6 +4,7 @@
 // and non-finite sizes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -166,6 +167,25 @@ TEST(DoorBuilders, SwingArcStartsAlongTheClosedLeafAndSweepsToTheOpenOne) {
   ExpectNear(arc.DataRect(), PDTRect<double>(Pt(-550, -600), Pt(1050, 1000)));
   EXPECT_DOUBLE_EQ(arc.StartAngle(), kQuarter);
   EXPECT_DOUBLE_EQ(arc.ArcAngle(), -kQuarter);
+}
+
+// Pins an opening angle of 1e308, whose arc swept 1e308 radians (listed as "-inf" degrees): a
+// sweep stops at a full turn, either way, in every quadrant; a turn or less is kept as it is.
+TEST(DoorBuilders, NoSwingArcSweepsMoreThanAFullTurn) {
+  constexpr double kFullTurn = 2 * std::numbers::pi;
+  for (double angle : {1e308, -1e308, 7.0, kFullTurn, -kFullTurn, 3.0}) {
+    for (int quadrant = 0; quadrant < 4; ++quadrant) {
+      SCOPED_TRACE(testing::Message() << angle << " quadrant " << quadrant);
+      CPortaDefaults block = plainDoor();
+      block.ArcoPorta = 1;
+      block.Angolo = angle;
+      const std::vector<PDObject> pieces = Pieces(door(block, quadrant));
+      ASSERT_EQ(pieces.size(), 2u);
+      ASSERT_EQ(pieces[1].ObjectType(), kArcObj);
+      const double sweep = std::abs(pieces[1].ArcAngle());
+      EXPECT_EQ(sweep, std::min(std::abs(angle), kFullTurn));
+    }
+  }
 }
 
 // The quadrant names the face the leaf opens toward (0, 1: the p1-p2 face; 2, 3: the p3-p4 face)

@@ -12,10 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "foundation/finite_shape.h"
 #include "host/kit/button.h"
 #include "host/kit/graphics_context.h"
 #include "host/kit/segmented_control.h"
 #include "host/sdk/graphics_environment.h"
+#include "host/sdk/validating_text_field.h"
+#include "ostrana/builders/window_symbol.h"
 #include "ostrana/popovers/finestra_popover.h"
 #include "ostrana/popovers/finestra_popover_draw.h"
 #include "ostrana/popovers/porta_popover.h"
@@ -85,6 +88,48 @@ TEST(NextThresholdCodeTest, EachElementButtonTogglesItsElementAfterClearingItsSi
     EXPECT_EQ(NextThresholdCode(c.code, c.pressed), c.expected)
         << c.code << " pressed " << c.pressed;
   }
+}
+
+// Pins the step of a stored code near INT_MAX, which added 1 past it (signed overflow): a code
+// outside 0 to 39 acts as the elements it shows.
+TEST(NextThresholdCodeTest, ACodeOutsideTheButtonsRangeStepsFromWhatItShows) {
+  struct Case {
+    int code;
+    int pressed;
+    int expected;
+  };
+  const Case cases[] = {
+      {INT_MAX, 1, 1},
+      {INT_MAX, 2, 2},
+      {INT_MAX, 10, 10},
+      {INT_MAX, 20, 20},
+      {INT_MIN, 1, 1},
+      {INT_MIN, 20, 20},
+      {-1, 2, 2},
+      {41, 1, 0},
+      {2147483643, 2, 1},
+      {INT_MAX, 0, 0},
+      {INT_MAX, -1, INT_MAX},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(NextThresholdCode(c.code, c.pressed), c.expected)
+        << c.code << " pressed " << c.pressed;
+  }
+}
+
+TEST_F(PopoverTest, AStoredCodeOfIntMaxStepsInBothPopovers) {
+  SetTipoSoglia(INT_MAX);
+  SetTipoSogliaF(INT_MAX);
+  auto doorPopover = door();
+  EXPECT_EQ(lit(*doorPopover, kThresholdButtons),
+            (std::vector<std::string>{"theresholdTypeNessuno"}));
+  click(*doorPopover, "theresholdTypeFiloSu");
+  EXPECT_EQ(tmpDefaultsPopover.TipoSoglia, 1);
+  EXPECT_EQ(lit(*doorPopover, kThresholdButtons),
+            (std::vector<std::string>{"theresholdTypeFiloSu"}));
+  auto windowPopover = window();
+  click(*windowPopover, "theresholdTypeSogliaGiu");
+  EXPECT_EQ(tmpDefaultsFPopover.TipoSogliaF, 20);
 }
 
 TEST_F(PopoverTest, SillButtonsFollowTheCodeAndEnableTheSillDepth) {
@@ -343,6 +388,49 @@ TEST_F(PopoverTest, WindowPreviewShowsTheLeafCountAndAtLeastOneLeaf) {
   const PDObjectList zero = drawnBy(*view);
   ASSERT_EQ(zero.size(), 1u);
   EXPECT_EQ(zero[0].GroupList()->size(), one[0].GroupList()->size());
+}
+
+// Pins huge stored sizes that reached the preview: a frame 1e308 thick drew a rectangle of
+// non-finite corners. The preview gets the drawing's finiteness check: it draws only finite
+// shapes, and nothing when the symbol has none.
+TEST_F(PopoverTest, APreviewOfHugeSizesDrawsOnlyFiniteShapes) {
+  const struct {
+    const char* field;
+    const char* text;
+  } cases[] = {
+      {"windowWidth", "1e308"}, {"width", "1e308"},      {"glassWidth", "1e308"},
+      {"brideWidth", "1e308"},  {"halfHeight", "1e308"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.field);
+    auto popover = window();
+    click(*popover, "brideTypeSemplice");
+    click(*popover, "halfTypeLineaQuota");
+    auto* field = control<kit::ValidatingTextField>(*popover, c.field);
+    field->setUnitValue(1e308);
+    field->userInput(field->stringValue());
+    EXPECT_EQ(field->stringValue().find("inf"), std::string::npos) << field->stringValue();
+    auto* view = dynamic_cast<FinestraPopoverDraw*>(popover->nibObjectForOutlet("drawingArea"));
+    for (const PDObject& drawn : drawnBy(*view)) {
+      EXPECT_TRUE(IsFiniteShape(drawn));
+    }
+  }
+}
+
+// Pins a window popover whose preview built a post or a cross line per leaf of a huge count.
+TEST_F(PopoverTest, TheWindowPreviewDrawsAtMostTheMostPanes) {
+  auto popover = window();
+  click(*popover, "windowWidthZero");
+  type(*popover, "openingsNbr", "100000000");
+  auto* view = dynamic_cast<FinestraPopoverDraw*>(popover->nibObjectForOutlet("drawingArea"));
+  const PDObjectList drawn = drawnBy(*view);
+  ASSERT_EQ(drawn.size(), 1u);
+  std::size_t lines = 0;
+  for (const PDObject& piece : *drawn[0].GroupList()) {
+    lines += piece.ObjectType() == kLineObj ? 1u : 0u;
+  }
+  EXPECT_GT(lines, 1u);
+  EXPECT_LE(lines, static_cast<std::size_t>(kMostPanes) + 4);
 }
 
 // Pins the centre line's label, which the text mover left at real-size distance, far below the

@@ -9,6 +9,7 @@
 #include <numbers>
 #include <vector>
 
+#include "foundation/finite_shape.h"
 #include "host/sdk/drawing.h"
 #include "ostrana/grid_rounding.h"
 #include "tests/support/geometry_expect.h"
@@ -141,6 +142,32 @@ TEST_F(MostraDistanzaTest, TheTipShowsTheLengthUpAndRightOfItsPlace) {
   // The text's bottom-left corner sits 20 screen points right of and above the tip's place.
   EXPECT_NEAR(text.Bounds(nullptr).left, 400 + 10, 1e-9);
   EXPECT_NEAR(text.Bounds(nullptr).bottom, 300 - 10, 1e-9);
+}
+
+// Pins the tip of a fixed window 1e308 wide, which showed "inf mm" in a box of NaN corners: a
+// huge length shows its digits, and a tip whose box overflows is not shown at all.
+TEST_F(MostraDistanzaTest, AHugeLengthsTipIsFiniteOrNotShown) {
+  const struct {
+    Pt to;
+    Pt tipAt;
+    bool shown;
+  } cases[] = {
+      {Pt(0, 1e308), Pt(300, 400), true},
+      {Pt(0, 1e308), Pt(0, std::numeric_limits<double>::infinity()), false},
+      {Pt(0, 250), Pt(std::nan(""), 0), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.to.h);
+    PDObjectList list;
+    MostraDistanza(&tool_, list, Pt(0, 0), c.to, c.tipAt);
+    ASSERT_EQ(list.size(), c.shown ? 2u : 0u);
+    for (const PDObject& object : list) {
+      EXPECT_TRUE(IsFiniteShape(object));
+    }
+    if (c.shown) {
+      EXPECT_EQ(list[1].TextData().Text().find("inf"), std::string::npos);
+    }
+  }
 }
 
 TEST_F(MostraDistanzaTest, FractionalUnitsRuleInEighths) {

@@ -9,6 +9,7 @@
 
 #include "foundation/finite_shape.h"
 #include "foundation/integer_conversion.h"
+#include "host/kit/log.h"
 #include "ostrana/builders/piece_list.h"
 #include "ostrana/builders/window_symbol.h"
 #include "tests/ostrana/opening_fixture.h"
@@ -146,7 +147,8 @@ TEST(WindowBuilders, LeafCountBelowOneIsOneAndAHugeCountIsCapped) {
   EXPECT_EQ(VisibleLeafCount(TruncateToInt32(std::nan("")), 1000, 50), 1);
   // Each pane keeps at least one unit between posts 50 wide: (1000 - 50) / 51.
   EXPECT_EQ(VisibleLeafCount(TruncateToInt32(1e9), 1000, 50), 18);
-  EXPECT_EQ(VisibleLeafCount(INT_MAX, 1000, 0), 1000);
+  EXPECT_EQ(VisibleLeafCount(INT_MAX, 1000, 0), kMostPanes);
+  EXPECT_EQ(VisibleLeafCount(INT_MAX, 300, 0), 300);
   EXPECT_EQ(VisibleLeafCount(3, 1000, 50), 3);
   EXPECT_EQ(VisibleLeafCount(3, 30, 50), 1);
 
@@ -159,6 +161,31 @@ TEST(WindowBuilders, LeafCountBelowOneIsOneAndAHugeCountIsCapped) {
     }
     EXPECT_GE(pieces.size(), 4u);
   }
+}
+
+// Pins a window of a million leaves at a detail scale (no frame, a clear length of a million
+// units), which built a million cross lines on every mouse move: a window draws at most
+// kMostPanes panes and says so once in the log, not once per build.
+TEST(WindowBuilders, AHugeLeafCountDrawsAtMostTheMostPanesAndLogsOnce) {
+  kit::LogCapture log;
+  for (int build = 0; build < 3; ++build) {
+    PDObject group(kGroupObj);
+    ASSERT_TRUE(CreaLaFinestra(window(0, 20, 1000003), group, UnitsAtScale(0.01), Pt(0, 0),
+                               Pt(0, 1e6), Pt(200, 0), Pt(200, 1e6), false));
+    const std::vector<PDObject> pieces = Pieces(group);
+    ASSERT_EQ(pieces.size(), static_cast<std::size_t>(kMostPanes) + 1);
+    EXPECT_NEAR(pieces[1].Line().first.h, 1e6 / kMostPanes, 1e-6);
+  }
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_EQ(log.lines()[0], "Window of 1000003 leaves: at most 400 panes are drawn");
+  // A count within the most, even where a short opening draws it with fewer panes (a window
+  // being placed starts small), logs nothing.
+  for (double length : {1000.0, 30.0}) {
+    PDObject group(kGroupObj);
+    ASSERT_TRUE(CreaLaFinestra(window(50, 20, 3), group, UnitsAtScale(1), Pt(0, 0), Pt(0, length),
+                               Pt(200, 0), Pt(200, length), false));
+  }
+  EXPECT_EQ(log.lines().size(), 1u);
 }
 
 // Fault: non-finite coordinates reached the drawing; now nothing is built and the caller is told.

@@ -176,7 +176,7 @@ TEST(DoorBuilders, NoSwingArcSweepsMoreThanAFullTurn) {
   for (double angle : {1e308, -1e308, 7.0, kFullTurn, -kFullTurn, 3.0}) {
     for (int quadrant = 0; quadrant < 4; ++quadrant) {
       SCOPED_TRACE(testing::Message() << angle << " quadrant " << quadrant);
-      CPortaDefaults block = plainDoor();
+      CPortaDefaults block = PlainDoor();
       block.ArcoPorta = 1;
       block.Angolo = angle;
       const std::vector<PDObject> pieces = Pieces(door(block, quadrant));

@@ -6,16 +6,18 @@
 #include <type_traits>
 
 #include "brevand/panels/panel_classes.h"
-#include "brevand/tools/delegate_base.h"
 #include "brevand/tools/elevation_tool.h"
 #include "brevand/tools/tool_table.h"
-#include "brevand/tools/with_panels.h"
+#include "foundation/tool_delegate_base.h"
+#include "foundation/with_panels.h"
 
 // The delegate of tool `Number` (01 to 32) on `Base`: ElevationToolDelegate (or one of its
-// anchored forms) for tools 02 to 32, DelegateBase for the origins tool, which runs its own steps.
+// anchored forms) for tools 02 to 32, ToolDelegateBase for the origins tool, which runs its own
+// steps. The settings panel and the popover are two instances of the tool's panel class.
 template <int Number, class Base = ElevationToolDelegate>
-class BrevandToolDelegate : public WithPanels<ToolPanelOf<Number>, Base> {
-  using Panels = WithPanels<ToolPanelOf<Number>, Base>;
+class BrevandToolDelegate
+    : public WithPanelAndPopover<ToolPanelOf<Number>, ToolPanelOf<Number>, Base> {
+  using Panels = WithPanelAndPopover<ToolPanelOf<Number>, ToolPanelOf<Number>, Base>;
   static_assert((Number == 1) != std::is_base_of_v<ElevationToolDelegate, Base>,
                 "tools 02 to 32 run the common steps; the origins tool runs its own");
 

@@ -6,6 +6,7 @@
 #include "brevand/base_line_markers.h"
 #include "brevand/projection.h"
 #include "brevand/settings.h"
+#include "brevand/tools/click_rule.h"
 #include "brevand/tools/fixed_drag.h"
 #include "foundation/finite_shape.h"
 #include "foundation/sound/sound_cues.h"
@@ -75,10 +76,10 @@ void ToolOutput::dropShape() {
 }
 
 ElevationToolDelegate::ElevationToolDelegate(const ToolTraits& traits)
-    : DelegateBase(traits.className), traits_(traits) {}
+    : ToolDelegateBase(traits.className), traits_(traits) {}
 
 bool ElevationToolDelegate::isDone() {
-  return isDoneBy(traits_.clicks);
+  return IsDoneBy(tool, traits_.clicks);
 }
 
 void ElevationToolDelegate::cursorUpdate() {

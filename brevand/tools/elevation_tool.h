@@ -8,8 +8,8 @@
 
 #include "brevand/cursor/cursor_setters.h"
 #include "brevand/tools/anchor_table.h"
-#include "brevand/tools/delegate_base.h"
 #include "brevand/tools/tool_traits.h"
+#include "foundation/tool_delegate_base.h"
 #include "host/sdk/drawing.h"
 
 // What a tool's geometry works from on one call.
@@ -62,7 +62,7 @@ class ToolOutput {
   std::size_t markerCount_ = 0;
 };
 
-class ElevationToolDelegate : public DelegateBase {
+class ElevationToolDelegate : public ToolDelegateBase {
  public:
   // host: at the press (phase 0), on every later mouse event (1), and once when done (2). Phases
   // 0 and 1 return the preview: the two base-line markers and the shape; phase 2 the shape alone,

@@ -6,6 +6,7 @@
 #include "brevand/base_line_markers.h"
 #include "brevand/cursor/cursor_setters.h"
 #include "brevand/settings.h"
+#include "brevand/tools/click_rule.h"
 #include "foundation/finite_shape.h"
 #include "foundation/sound/sound_cues.h"
 #include "host/kit/log.h"
@@ -24,7 +25,7 @@ void OriginiDelegate::handleFlagsChanged(unsigned long long flags) {
 }
 
 bool OriginiDelegate::isDone() {
-  return isDoneBy(optionDown ? ClickKind::kOneClick : ClickKind::kTwoClick);
+  return IsDoneBy(tool, optionDown ? ClickKind::kOneClick : ClickKind::kTwoClick);
 }
 
 void OriginiDelegate::cursorUpdate() {

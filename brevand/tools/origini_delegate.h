@@ -4,11 +4,11 @@
 #pragma once
 
 #include "brevand/tools/brevand_tool.h"
-#include "brevand/tools/delegate_base.h"
 #include "foundation/modifier_tap.h"
+#include "foundation/tool_delegate_base.h"
 #include "host/kit/events.h"
 
-class OriginiDelegate final : public BrevandToolDelegate<1, DelegateBase> {
+class OriginiDelegate final : public BrevandToolDelegate<1, ToolDelegateBase> {
  public:
   // host: at the press (0), on every later mouse event (1), once when done (2). Phase 0 shows the
   // stored markers, phase 1 the marker of the base line being dragged; phase 2 stores that base

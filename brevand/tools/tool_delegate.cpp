@@ -2,6 +2,7 @@
 #include "brevand/tools/tool_delegate.h"
 
 #include "brevand/cursor/cursor_setters.h"
+#include "brevand/tools/click_rule.h"
 #include "foundation/sound/sound_cues.h"
 #include "host/sdk/object.h"
 
@@ -22,14 +23,14 @@ int stepped(int position, bool backward) {
 
 }  // namespace
 
-ToolDelegate::ToolDelegate() : DelegateBase("ToolDelegate") {}
+ToolDelegate::ToolDelegate() : ToolDelegateBase("ToolDelegate") {}
 
 ToolDelegate::~ToolDelegate() {
   logDestruction();
 }
 
 bool ToolDelegate::isDone() {
-  return isDoneBy(ClickKind::kOneClick);
+  return IsDoneBy(tool, ClickKind::kOneClick);
 }
 
 PDObjectList ToolDelegate::createObjects(PDDrawingPhase phase) {

@@ -2,9 +2,9 @@
 // next of Brevand's 63 cursors in their fixed order (with Option, the one before).
 #pragma once
 
-#include "brevand/tools/delegate_base.h"
+#include "foundation/tool_delegate_base.h"
 
-class ToolDelegate final : public DelegateBase {
+class ToolDelegate final : public ToolDelegateBase {
  public:
   ToolDelegate();
   ~ToolDelegate() override;

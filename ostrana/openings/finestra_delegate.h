@@ -1,36 +1,11 @@
-// The delegate of the window tool: the host's calls handed to the shared opening flow.
+// The delegate of the window tool.
 #pragma once
 
-#include <memory>
-
-#include "foundation/with_panels.h"
-#include "ostrana/openings/opening_tool.h"
-#include "ostrana/ostrana_delegate.h"
+#include "ostrana/openings/opening_delegate.h"
+#include "ostrana/openings/opening_kinds.h"
 #include "ostrana/panels/finestra_view_controller.h"
 #include "ostrana/popovers/finestra_popover.h"
 
-class FinestraDelegate
-    : public WithPanelAndPopover<FinestraViewController, FinestraPopoverViewController,
-                                 OstranaDelegate> {
- public:
-  FinestraDelegate();
-  ~FinestraDelegate() override;
-
-  // host: at the press that starts an opening. Forgets the picked walls, takes Option.
-  void toolBeginEditing() override;
-  // host: the window tool takes no entry points for its clicks.
-  bool allowSnappingToEntryPoints() override { return false; }
-  // host: at the press that starts an opening: the distance field.
-  std::shared_ptr<EditHandler> createEditHandler() override;
-  // host: on every mouse event (0, 1) and once at the commit (2).
-  PDObjectList createObjects(PDDrawingPhase phase) override;
-  // host: after each click.
-  bool isDone() override;
-  // host: after every event.
-  void cursorUpdate() override;
-
-  const OpeningTool& flow() const { return flow_; }
-
- private:
-  OpeningTool flow_;
-};
+inline constexpr char kFinestraDelegateName[] = "FinestraDelegate";
+using FinestraDelegate = OpeningDelegate<FinestraViewController, FinestraPopoverViewController,
+                                         kFinestraDelegateName, &MakeFinestraKind>;

@@ -44,11 +44,6 @@ bool SameObject(const PDObjectSpec& a, const PDObjectSpec& b) {
 
 }  // namespace
 
-int OpeningRules::completingCount() const {
-  const int clicks = label() ? 6 : (sideNeeded ? 5 : 4);
-  return fixed ? clicks - 1 : clicks;
-}
-
 // What one createObjects call reads once.
 struct OpeningTool::Call {
   CPDDrawingTool* tool;
@@ -58,6 +53,7 @@ struct OpeningTool::Call {
   double tolerance;
   OpeningRules rules;
   int n;
+  OpeningStep step;
   Pt P[6];
   PDObjectList preview;
 };
@@ -81,9 +77,11 @@ PDObjectList OpeningTool::createObjects(CPDDrawingTool* tool, PDDrawingPhase pha
             kWallLineHitTolerance / db->Zoom(),
             kind_->Load(),
             static_cast<int>(tool->pts().size()),
+            OpeningStep::kPastLast,
             {},
             PDObjectList()};
   call.sc = call.units.Scale();
+  call.step = StepAt(call.rules, call.n);
   for (int k = 0; k < 6; ++k) {
     call.P[k] = tool->pointAtIndex(k);
   }
@@ -92,18 +90,25 @@ PDObjectList OpeningTool::createObjects(CPDDrawingTool* tool, PDDrawingPhase pha
     // step would only draw again what the commit builds.
     return commit(call);
   }
-  SetCursor(call.rules, call.n);
-  const int n = call.n;
-  if (n <= 1) {
-    pickStep(call);
-  } else if (n == 2) {
-    placementStep(call);
-  } else if (n == 3 && !call.rules.fixed) {
-    secondJambStep(call);
-  } else if (n == call.rules.sideStep()) {
-    sideStep(call);
-  } else if (n == call.rules.labelStep() && call.rules.label()) {
-    labelStep(call);
+  SetCursor(call.rules, call.step);
+  switch (call.step) {
+    case OpeningStep::kPickWalls:
+      pickStep(call);
+      break;
+    case OpeningStep::kPlaceJambs:
+      placementStep(call);
+      break;
+    case OpeningStep::kSecondJamb:
+      secondJambStep(call);
+      break;
+    case OpeningStep::kChooseSide:
+      sideStep(call);
+      break;
+    case OpeningStep::kPlaceLabel:
+      labelStep(call);
+      break;
+    case OpeningStep::kPastLast:
+      break;
   }
   return call.preview;
 }
@@ -190,7 +195,7 @@ bool OpeningTool::placeSecondJamb(Call& call, const Pt& mouse) {
 }
 
 void OpeningTool::sideStep(Call& call) {
-  const Pt m = call.P[call.rules.sideStep()];
+  const Pt m = call.P[call.n];
   // A typed wall distance lets the second jamb follow the mouse again; it is placed from the
   // corners as they lie on wall line 1, never from an exchanged pair. A fixed width is kept.
   if (!call.rules.fixed && distanzaDaMuroSetted && !placeSecondJamb(call, call.P[3])) {
@@ -260,7 +265,7 @@ void OpeningTool::labelStep(Call& call) {
   const Pt m34 = (c.p3 + c.p4) / 2.0;
   const PDTLine<double> perp = PDTLine<double>(m12, m34).Perpendicular();
   const Pt labelEnd = LabelAtFirstFace(c.p1, c.p2, c.p3) ? m12 : m34;
-  lato1_ = !OnSameSide(perp.first, perp.second, call.P[call.rules.labelStep()], labelEnd);
+  lato1_ = !OnSameSide(perp.first, perp.second, call.P[call.n], labelEnd);
   build(call, posizione_, call.preview, nullptr);
 }
 
@@ -341,7 +346,7 @@ bool OpeningTool::facingStretchHolds(const Call& call) const {
 
 PDObjectList OpeningTool::commit(Call& call) {
   PDObjectList result;
-  if (!muro1_.Valid() || !muro2_.Valid() || call.n != call.rules.completingCount()) {
+  if (!muro1_.Valid() || !muro2_.Valid() || call.n != CompletingCount(call.rules)) {
     return result;  // a missed pick, or settings changed during the run
   }
   PDObjectList groups;
@@ -373,21 +378,30 @@ bool OpeningTool::isDone(CPDDrawingTool* tool) {
   if ((!muro1_.Valid() && n > 0) || (!muro2_.Valid() && n > 1)) {
     return true;  // a click that picked no line ends the run; the commit adds nothing
   }
-  return n >= kind_->Load().completingCount();
+  return n >= CompletingCount(kind_->Load());
 }
 
 void OpeningTool::cursorUpdate(CPDDrawingTool* tool) {
-  SetCursor(kind_->Load(), static_cast<int>(tool->pts().size()));
+  const OpeningRules rules = kind_->Load();
+  SetCursor(rules, StepAt(rules, static_cast<int>(tool->pts().size())));
 }
 
-void OpeningTool::SetCursor(const OpeningRules& rules, int n) {
-  if (n <= 2) {
-    rules.fixed ? SetFissoCursor() : SetIntrattivoCursor();
-  } else if (n < rules.sideStep()) {
-    SetIntrattivoCursor();
-  } else if (n == rules.sideStep()) {
-    SetHandPositioningCursor();
-  } else if (n == rules.labelStep() && rules.label()) {
-    SetHammerCursor();
+void OpeningTool::SetCursor(const OpeningRules& rules, OpeningStep step) {
+  switch (step) {
+    case OpeningStep::kPickWalls:
+    case OpeningStep::kPlaceJambs:
+      rules.fixed ? SetFissoCursor() : SetIntrattivoCursor();
+      break;
+    case OpeningStep::kSecondJamb:
+      SetIntrattivoCursor();
+      break;
+    case OpeningStep::kChooseSide:
+      SetHandPositioningCursor();
+      break;
+    case OpeningStep::kPlaceLabel:
+      SetHammerCursor();
+      break;
+    case OpeningStep::kPastLast:
+      break;
   }
 }

@@ -7,51 +7,7 @@
 #include "host/sdk/drawing.h"
 #include "host/sdk/drawing_tool.h"
 #include "host/sdk/edit_handler.h"
-
-// What a settings block says about the run, read once per call.
-struct OpeningRules {
-  bool fixed = false;       // jambs at a fixed width: any insertion mode but 0
-  int mezzeria = 0;         // centre line: 0 none, 1 line, 2 with a size label
-  double wallDistance = 0;  // the first jamb's least distance from the wall's end (real size)
-  double fixedWidth = 0;    // the opening's width in fixed insertion (real size)
-  bool splay = false;       // the side click also chooses the face the splay widens toward
-  bool sideNeeded = false;  // a click chooses the face (and for a door the swing)
-  bool buildsWithoutSide = false;  // the side step draws the opening even when it chooses nothing
-
-  bool label() const { return mezzeria == 2; }
-  // Points that complete a run: walls and two jambs (one click fewer at a fixed width), one more
-  // for a side, six (five) with a size label whether or not a side is chosen.
-  int completingCount() const;
-  // The point counts of the side and the label steps.
-  int sideStep() const { return fixed ? 3 : 4; }
-  int labelStep() const { return sideStep() + 1; }
-};
-
-// The corners of an opening: p1, p2 the jambs on one wall line, p3, p4 across from them.
-struct OpeningCorners {
-  PDTPoint<double> p1, p2, p3, p4;
-};
-
-// What differs between the tools: the kind loads its block and builds its three groups. Each
-// builder returns false, with nothing appended, when a coordinate would not be finite.
-class OpeningKind {
- public:
-  virtual ~OpeningKind() = default;
-  // Loads the block from the settings and answers its rules.
-  virtual OpeningRules Load() = 0;
-  // The symbol group (door leaves, window glazing) in quadrant q.
-  virtual bool Symbol(PDDB* db, int q, PDObject& group, const PDUnitRecord& units,
-                      const OpeningCorners& c) = 0;
-  // The jamb group in the wall's attributes; a splay moves p3 and p4 to its outer corners.
-  virtual bool Jambs(PDDB* db, PDObject& group, const PDUnitRecord& units,
-                     const PDAttributeRec& wall, OpeningCorners& c, int q) = 0;
-  // The centre-line group, with the label at the p1-p2 end unless flip is false.
-  virtual bool Centre(PDDB* db, PDObject& group, const PDUnitRecord& units, const OpeningCorners& c,
-                      bool flip) = 0;
-  // Cuts wall A at a1, a2 and wall B at a3, a4, appending the four pieces to `result`.
-  virtual bool Cut(PDDB* db, PDObjectList result, const PDObjectSpec& wallA,
-                   const PDObjectSpec& wallB, const OpeningCorners& a) = 0;
-};
+#include "ostrana/openings/opening_kinds.h"
 
 // One tool's run. The delegate forwards the host's calls; the state carries one opening's
 // progress from call to call.
@@ -84,8 +40,8 @@ class OpeningTool {
   void labelStep(Call& call);
   PDObjectList commit(Call& call);
 
-  // The cursor of the step at n points; none past the label step.
-  static void SetCursor(const OpeningRules& rules, int n);
+  // The cursor of the step under `rules`; none past the label step.
+  static void SetCursor(const OpeningRules& rules, OpeningStep step);
   OpeningCorners corners() const;
   // The corners the centre line and its label are built from: as placed, whatever the exchange.
   OpeningCorners labelCorners() const;

@@ -14,6 +14,7 @@
 #include "host/sdk/drawing.h"
 #include "host/sdk/graphics_environment.h"
 #include "host/sdk/tool_attr.h"
+#include "ostrana/openings/opening_kinds.h"
 
 namespace {
 
@@ -61,14 +62,14 @@ void PlaceTextsScaled(PDDB* db, PDObject& object, const std::vector<PDTPoint<dou
 
 }  // namespace
 
-PDObject OpeningPreviewGroup(PDDB* db, double width, const kit::Rect& visible,
-                             const OpeningPreviewBuilder& build) {
+PDObject OpeningPreviewGroup(PDDB* db, const OpeningKind& kind, const kit::Rect& visible) {
   PDUnitRecord units = db->EffectiveUnits();
   units.SetScale(1.0);
-  const PDTPoint<double> p1(0, 0);
-  const PDTPoint<double> p2(0, width);
-  PDTPoint<double> p3(kPreviewWallDepth, 0);
-  PDTPoint<double> p4(kPreviewWallDepth, width);
+  const OpeningRules rules = kind.Rules();
+  const double width = rules.fixedWidth;
+  const OpeningCorners corners{PDTPoint<double>(0, 0), PDTPoint<double>(0, width),
+                               PDTPoint<double>(kPreviewWallDepth, 0),
+                               PDTPoint<double>(kPreviewWallDepth, width)};
 
   PDObject G(kGroupObj);
   PDObject M(kGroupObj);
@@ -76,7 +77,14 @@ PDObject OpeningPreviewGroup(PDDB* db, double width, const kit::Rect& visible,
   PDObject L(kLineObj);
   ApplyToolAttributesToObject(L);
   L.SetLineWidth(2.0);
-  build(db, units, G, M, S, L.Attributes(), p1, p2, p3, p4);
+  // A builder that refuses leaves its group empty; the preview shows what the others drew.
+  kind.Symbol(db, 0, G, units, corners);
+  if (rules.mezzeria != 0) {
+    kind.Centre(db, M, units, corners, false);
+  }
+  OpeningCorners splayed = corners;
+  kind.Jambs(db, S, units, L.Attributes(), splayed, 0);
+  kind.Stubs(db, G, units, splayed);
 
   G.GroupList()->Append(M);
   G.GroupList()->LastObject()->Select();
@@ -109,8 +117,8 @@ PDObject OpeningPreviewGroup(PDDB* db, double width, const kit::Rect& visible,
   return G;
 }
 
-void DrawOpeningPreview(const kit::View& view, const kit::Rect& dirty, PDDB* db, double width,
-                        const OpeningPreviewBuilder& build) {
+void DrawOpeningPreview(const kit::View& view, const kit::Rect& dirty, PDDB* db,
+                        const OpeningKind& kind) {
   kit::GraphicsContext* context = kit::GraphicsContext::current();
   if (context != nullptr) {
     context->fillRect(dirty, 1.0);
@@ -118,7 +126,7 @@ void DrawOpeningPreview(const kit::View& view, const kit::Rect& dirty, PDDB* db,
   if (db == nullptr) {
     return;
   }
-  const PDObject G = OpeningPreviewGroup(db, width, view.visibleRect(), build);
+  const PDObject G = OpeningPreviewGroup(db, kind, view.visibleRect());
   const std::unique_ptr<PDGraphicsEnvironment> environment(
       PDGraphicsEnvironment::Create(context, 1.0, true, kPreviewFlatness));
   if (environment != nullptr && context->isDrawingToScreen()) {

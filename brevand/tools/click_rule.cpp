@@ -1,9 +1,10 @@
 // The Brevand delegates' click rules.
-#include "brevand/tools/delegate_base.h"
+#include "brevand/tools/click_rule.h"
 
 #include "host/kit/events.h"
+#include "host/sdk/drawing_tool.h"
 
-bool DelegateBase::isDoneBy(ClickKind clicks) const {
+bool IsDoneBy(const CPDDrawingTool* tool, ClickKind clicks) {
   if (clicks == ClickKind::kOneClick) {
     return (kit::pressedMouseButtons() & kit::kPrimaryMouseButton) == 0;
   }

@@ -11,6 +11,11 @@ namespace {
 
 constexpr int kMaxCellsPerSide = 2048;
 
+// Points closer than this fraction of the outline's size are one point: far above the rounding
+// of crossings of edges that meet at any angle a drawing holds, far below anything it shows.
+constexpr double kSameCrossing = 1e-10;
+constexpr uint32_t kNeighbours = 16;
+
 double Orient(const XY& a, const XY& b, const XY& c) {
   return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
 }
@@ -125,7 +130,11 @@ void CrossingSplitter::Test(std::vector<XY>& points, uint32_t i, uint32_t j) {
     const double t = o3 / (o3 - o4);
     const double u = o1 / (o1 - o2);
     const uint32_t k = static_cast<uint32_t>(points.size());
-    points.push_back(XY{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t});
+    // Upright and level edges give their own coordinate exactly.
+    XY x{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+    x.x = a.x == b.x ? a.x : c.x == d.x ? c.x : x.x;
+    x.y = a.y == b.y ? a.y : c.y == d.y ? c.y : x.y;
+    points.push_back(x);
     events_.push_back(Event{i, t, k});
     events_.push_back(Event{j, u, k});
     return;
@@ -150,7 +159,9 @@ void CrossingSplitter::Test(std::vector<XY>& points, uint32_t i, uint32_t j) {
   touch(j, c, d, o4, ib);
 }
 
-// Coinciding points get the lowest index among them.
+// Points within a hair of each other are one point, the first of them in x order: crossings of
+// three edges at one place come out a rounding apart, and the hair-long edges between them would
+// leave the graph's order round its points inconsistent.
 void CrossingSplitter::Unify(std::vector<XY>& points) {
   const uint32_t n = static_cast<uint32_t>(points.size());
   order_.resize(n);
@@ -162,10 +173,20 @@ void CrossingSplitter::Unify(std::vector<XY>& points) {
     const XY& b = points[q];
     return a.x < b.x || (a.x == b.x && (a.y < b.y || (a.y == b.y && p < q)));
   });
+  const double hair = kSameCrossing * std::max<double>(nx_, ny_) * cell_;
   canonical_.resize(n);
   for (uint32_t k = 0; k < n; ++k) {
     const uint32_t p = order_[k];
-    canonical_[p] = k > 0 && points[order_[k - 1]] == points[p] ? canonical_[order_[k - 1]] : p;
+    canonical_[p] = p;
+    // A few neighbours back suffice: points of one place sort next to each other.
+    const uint32_t nearest = k > kNeighbours ? k - kNeighbours : 0;
+    for (uint32_t j = k; j-- > nearest && points[p].x - points[order_[j]].x <= hair;) {
+      const uint32_t q = order_[j];
+      if (canonical_[q] == q && std::abs(points[p].y - points[q].y) <= hair) {
+        canonical_[p] = q;
+        break;
+      }
+    }
   }
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 #include <memory>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -391,6 +392,22 @@ TEST_F(EquidistanzaToolTest, APolygonShrunkPastItsMiddleAddsNothingWithTheErrorC
   driver().click(Pt(15, 5));
   EXPECT_TRUE(committed().empty());
   EXPECT_EQ(audio.names(), std::vector<std::string>{"Error Sound"});
+}
+
+// Pins: an arc of a billion degrees was flattened into chords 60 degrees apart.
+TEST_F(EquidistanzaToolTest, AnArcOfManyTurnsIsOffsetAsOneCircle) {
+  PDObject arc = Shape(kArcObj, Rect(100, 100, 300, 300));
+  arc.SetStartAngle(0);
+  arc.SetArcAngle(1e9 * std::numbers::pi / 180);
+  add(arc);
+  SetConvertiInPoligoni(true);
+  run_->twoClicks(Pt(100, 200), Pt(80, 200));
+  ASSERT_EQ(committed().size(), 1u);
+  const std::vector<Pt>& points = committed()[0].PolygonRef()->Points();
+  EXPECT_LT(points.size(), 1000u);
+  for (const Pt& p : points) {
+    EXPECT_NEAR(p.Distance(Pt(200, 200)), 110, 0.1) << p;
+  }
 }
 
 }  // namespace

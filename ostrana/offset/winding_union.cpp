@@ -101,13 +101,10 @@ void WindingUnion::BuildEdges() {
 void WindingUnion::BuildHalfEdges() {
   const size_t halves = 2 * edges_.size();
   outStart_.assign(points_.size() + 1, 0);
-  angle_.resize(halves);
+  const auto from = [&](uint32_t h) { return h % 2 == 0 ? edges_[h / 2].lo : edges_[h / 2].hi; };
+  const auto to = [&](uint32_t h) { return h % 2 == 0 ? edges_[h / 2].hi : edges_[h / 2].lo; };
   for (uint32_t h = 0; h < halves; ++h) {
-    const Edge& e = edges_[h / 2];
-    const uint32_t from = h % 2 == 0 ? e.lo : e.hi;
-    const uint32_t to = h % 2 == 0 ? e.hi : e.lo;
-    angle_[h] = std::atan2(points_[to].y - points_[from].y, points_[to].x - points_[from].x);
-    ++outStart_[from + 1];
+    ++outStart_[from(h) + 1];
   }
   for (size_t p = 0; p < points_.size(); ++p) {
     outStart_[p + 1] += outStart_[p];
@@ -115,14 +112,20 @@ void WindingUnion::BuildHalfEdges() {
   out_.resize(halves);
   position_.assign(outStart_.begin(), outStart_.end() - 1);
   for (uint32_t h = 0; h < halves; ++h) {
-    const Edge& e = edges_[h / 2];
-    out_[position_[h % 2 == 0 ? e.lo : e.hi]++] = h;
+    out_[position_[from(h)]++] = h;
   }
   position_.resize(halves);
+  angle_.resize(halves);
   for (size_t p = 0; p < points_.size(); ++p) {
     const auto first = out_.begin() + outStart_[p];
     const auto last = out_.begin() + outStart_[p + 1];
+    // Two edges at a point need no order; crossings and touches are sorted by direction.
     if (last - first > 2) {
+      for (auto it = first; it != last; ++it) {
+        const XY& a = points_[from(*it)];
+        const XY& b = points_[to(*it)];
+        angle_[*it] = std::atan2(b.y - a.y, b.x - a.x);
+      }
       std::sort(first, last, [&](uint32_t a, uint32_t b) { return angle_[a] < angle_[b]; });
     }
     for (uint32_t k = outStart_[p]; k < outStart_[p + 1]; ++k) {

@@ -2,6 +2,8 @@
 // each pair of edges sharing a cell is tested once.
 #include "ostrana/offset/segment_crossings.h"
 
+#include "ostrana/offset/bucket_sort.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -168,11 +170,19 @@ void CrossingSplitter::Unify(std::vector<XY>& points) {
   for (uint32_t k = 0; k < n; ++k) {
     order_[k] = k;
   }
-  std::sort(order_.begin(), order_.end(), [&](uint32_t p, uint32_t q) {
-    const XY& a = points[p];
-    const XY& b = points[q];
-    return a.x < b.x || (a.x == b.x && (a.y < b.y || (a.y == b.y && p < q)));
-  });
+  // By grid column, then by x within it: the same order as by x alone.
+  const auto column = [&](uint32_t p) {
+    return static_cast<uint32_t>(
+        std::clamp(static_cast<int>(std::floor((points[p].x - minX_) / cell_)), 0, nx_ - 1));
+  };
+  BucketSort(
+      order_, static_cast<uint32_t>(nx_), column,
+      [&](uint32_t p, uint32_t q) {
+        const XY& a = points[p];
+        const XY& b = points[q];
+        return a.x < b.x || (a.x == b.x && (a.y < b.y || (a.y == b.y && p < q)));
+      },
+      counts_, indexScratch_);
   const double hair = kSameCrossing * std::max<double>(nx_, ny_) * cell_;
   canonical_.resize(n);
   for (uint32_t k = 0; k < n; ++k) {
@@ -217,9 +227,9 @@ void CrossingSplitter::Split(std::vector<XY>& points, bool closed, std::vector<S
       }
     });
   }
-  std::sort(events_.begin(), events_.end(), [](const Event& p, const Event& q) {
-    return p.edge < q.edge || (p.edge == q.edge && p.t < q.t);
-  });
+  BucketSort(
+      events_, edgeCount_, [](const Event& e) { return e.edge; },
+      [](const Event& p, const Event& q) { return p.t < q.t; }, counts_, eventScratch_);
   Unify(points);
   isSplit.assign(points.size(), 0);
   for (const Event& e : events_) {

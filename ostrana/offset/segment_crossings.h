@@ -54,6 +54,9 @@ class CrossingSplitter {
   std::vector<Event> events_;
   std::vector<uint32_t> order_;
   std::vector<uint32_t> canonical_;
+  std::vector<uint32_t> counts_;
+  std::vector<Event> eventScratch_;
+  std::vector<uint32_t> indexScratch_;
 };
 
 }  // namespace equidistanza

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "foundation/tolerances.h"
+#include "ostrana/offset/bucket_sort.h"
 
 namespace equidistanza {
 namespace {
@@ -82,9 +83,10 @@ void WindingUnion::BuildEdges() {
   }
   const auto lo = [&](uint32_t s) { return std::min(subEdges_[s].from, subEdges_[s].to); };
   const auto hi = [&](uint32_t s) { return std::max(subEdges_[s].from, subEdges_[s].to); };
-  std::sort(order.begin(), order.end(), [&](uint32_t p, uint32_t q) {
-    return lo(p) < lo(q) || (lo(p) == lo(q) && (hi(p) < hi(q) || (hi(p) == hi(q) && p < q)));
-  });
+  BucketSort(
+      order, static_cast<uint32_t>(points_.size()), lo,
+      [&](uint32_t p, uint32_t q) { return hi(p) < hi(q) || (hi(p) == hi(q) && p < q); }, counts_,
+      scratch_);
   edges_.clear();
   subEdgeHalf_.resize(subEdges_.size());
   for (const uint32_t s : order) {

@@ -47,6 +47,8 @@ class WindingUnion {
   std::vector<uint32_t> queue_;
   std::vector<char> kept_;
   std::vector<char> used_;
+  std::vector<uint32_t> counts_;
+  std::vector<uint32_t> scratch_;
 };
 
 }  // namespace equidistanza

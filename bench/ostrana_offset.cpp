@@ -1,5 +1,6 @@
-// The offset of closed polygons of 100 to 10,000 vertices, loops removed, beside the classic
-// Clipper library's offset of the same polygons.
+// The true offset of closed polygons of 100 to 10,000 vertices beside the classic Clipper
+// library's offset of the same polygons, the tool's tracking call, and a whole run of the tool
+// on a building outline.
 #include <benchmark/benchmark.h>
 #include <polyclipping/clipper.hpp>
 
@@ -55,12 +56,55 @@ std::vector<Pt> NoisyCircle(int n) {
   return points;
 }
 
+// A building's outline at 1:100: a rectangle of 1000 by 600 whose sides step in and out by
+// up to 30 (seeded), every corner square. Offset inward by a 300 mm wall (8.5 units), mitred.
+std::vector<Pt> Building(int n) {
+  std::mt19937_64 random(7);
+  std::uniform_int_distribution<int> depth(-10, 10);
+  const int perSide = std::max(1, n / 8);
+  std::vector<Pt> points;
+  // Each side runs from corner to corner in `perSide` stretches, each stepped to its own depth.
+  const auto side = [&](Pt from, Pt to, Pt inward) {
+    const Pt step = (to - from) / double(perSide);
+    double previous = 0;
+    for (int i = 0; i < perSide; ++i) {
+      const double at = i == 0 ? 0 : 3.0 * depth(random);
+      const Pt start = from + step * double(i);
+      if (i > 0) {
+        points.push_back(start + inward * previous);
+      }
+      points.push_back(start + inward * at);
+      previous = at;
+    }
+    points.push_back(to + inward * previous);
+  };
+  side(Pt(0, 0), Pt(0, 1000), Pt(1, 0));
+  side(Pt(0, 1000), Pt(600, 1000), Pt(0, -1));
+  side(Pt(600, 1000), Pt(600, 0), Pt(-1, 0));
+  side(Pt(600, 0), Pt(0, 0), Pt(0, 1));
+  // Corners where a side ends at depth 0 repeat a point.
+  std::vector<Pt> ring;
+  for (const Pt& p : points) {
+    if (ring.empty() || ring.back() != p) {
+      ring.push_back(p);
+    }
+  }
+  if (ring.size() > 1 && ring.back() == ring.front()) {
+    ring.pop_back();
+  }
+  return ring;
+}
+
 struct Input {
   std::vector<Pt> (*make)(int);
   bool round;
+  bool outward;
+  double distance;
 };
-const Input kStar{&Star, true};
-const Input kNoisyCircle{&NoisyCircle, false};
+const Input kStar{&Star, true, true, kDistance};
+const Input kNoisyCircle{&NoisyCircle, false, true, kDistance};
+// A 300 mm wall at 1:100, in points.
+const Input kBuilding{&Building, false, false, 300.0 / 100 * 72 / 25.4};
 
 PDObject ClosedPolygon(std::vector<Pt> points) {
   points.push_back(points.front());
@@ -72,20 +116,34 @@ PDObject ClosedPolygon(std::vector<Pt> points) {
   return polygon;
 }
 
-// CreaEquidistanza with loop removal on: its own EliminaPuntiDoppi and EliminaIntersezioni.
+// Just off the middle of the first side, on the offset's side.
+Pt SidePoint(const std::vector<Pt>& ring, bool outward) {
+  const Pt middle = (ring[0] + ring[1]) / 2.0;
+  const Pt normal = Pt(ring[1].h - ring[0].h, -(ring[1].v - ring[0].v)) / ring[0].Distance(ring[1]);
+  const Pt side = middle + normal * 0.01;
+  return ClosedPolygon(ring).PolygonRef().Contains(side) == outward ? middle - normal * 0.01 : side;
+}
+
+// The true offset: CreaEquidistanza with loop removal on, its options given.
 void BM_Equidistanza(benchmark::State& state, const Input& input) {
-  static pdbench::ScratchFolder folder;
-  SetSmussa(input.round);
-  SetDeleteIntersezioni(true);
-  const PDObject source = ClosedPolygon(input.make(static_cast<int>(state.range(0))));
-  const Pt outside(0, 2 * kRadius);
+  const std::vector<Pt> ring = input.make(static_cast<int>(state.range(0)));
+  const PDObject source = ClosedPolygon(ring);
+  const Pt side = SidePoint(ring, input.outward);
+  equidistanza::OffsetOptions options;
+  options.smooth = input.round;
+  options.removeLoops = true;
+  options.tolerance = PDUserDefaults::PolyError();
   size_t points = 0;
   for (auto _ : state) {
-    PDObject offset = CreaEquidistanza(source, outside, kDistance);
-    points = offset.PolygonRef().size();
+    std::vector<PDObject> offset = CreaEquidistanza(source, side, input.distance, options);
+    points = 0;
+    for (const PDObject& piece : offset) {
+      points += piece.PolygonRef().size();
+    }
     benchmark::DoNotOptimize(offset);
   }
   state.counters["points"] = double(points);
+  state.counters["vertices"] = double(ring.size());
 }
 
 void BM_Clipper(benchmark::State& state, const Input& input) {
@@ -97,13 +155,12 @@ void BM_Clipper(benchmark::State& state, const Input& input) {
     for (const Pt& p : source) {
       path.emplace_back(std::llround(p.h * kClipperScale), std::llround(p.v * kClipperScale));
     }
-    ClipperLib::ClipperOffset offset(
-        /*miterLimit=*/1e6,
-        /*roundPrecision=*/PDUserDefaults::PolyError() * kClipperScale);
+    ClipperLib::ClipperOffset offset(equidistanza::kMitreLimit,
+                                     PDUserDefaults::PolyError() * kClipperScale);
     offset.AddPath(path, input.round ? ClipperLib::jtRound : ClipperLib::jtMiter,
                    ClipperLib::etClosedPolygon);
     ClipperLib::Paths solution;
-    offset.Execute(solution, kDistance * kClipperScale);
+    offset.Execute(solution, (input.outward ? 1 : -1) * input.distance * kClipperScale);
     points = 0;
     for (const ClipperLib::Path& p : solution) {
       points += p.size();
@@ -157,6 +214,39 @@ void BM_CreateObjects(benchmark::State& state, const Input& input) {
   driver.escape();
 }
 
+// A whole run of the tool in fixed mode, as a user makes it: hovering the outline, the click
+// that picks it, one preview and the commit, then the commit taken back.
+void BM_ToolRun(benchmark::State& state, const Input& input) {
+  static pdbench::ScratchFolder folder;
+  static kit::Bundle* bundle = kit::Bundle::load(PD_BUNDLES_DIR "/Ostrana.bundle");
+  if (bundle == nullptr) {
+    state.SkipWithError("Ostrana.bundle is not built");
+    return;
+  }
+  SetInterattiva(false);
+  SetCurDistIndex(0);
+  SetDistanza(0, input.distance);
+  SetSmussa(input.round);
+  SetDeleteIntersezioni(true);
+  SetConvertiInPoligoni(false);
+  const std::vector<Pt> ring = input.make(static_cast<int>(state.range(0)));
+  const Pt pick = (ring[0] + ring[1]) / 2.0;
+  const Pt side = SidePoint(ring, input.outward);
+  EquidistanzaDelegate delegate;
+  PDDB db;
+  db.AddObject(ClosedPolygon(ring));
+  CPDDrawingTool tool(&delegate);
+  PDToolDriver driver(db, tool);
+  for (auto _ : state) {
+    driver.move(pick);
+    driver.click(pick);
+    driver.move(side);
+    driver.click(side);
+    db.Undo();
+  }
+  state.counters["vertices"] = double(ring.size());
+}
+
 }  // namespace
 
 BENCHMARK_CAPTURE(BM_Equidistanza, star, kStar)
@@ -175,6 +265,15 @@ BENCHMARK_CAPTURE(BM_Clipper, noisy_circle, kNoisyCircle)
     ->RangeMultiplier(10)
     ->Range(100, 10000)
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Equidistanza, building, kBuilding)
+    ->RangeMultiplier(10)
+    ->Range(100, 10000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Clipper, building, kBuilding)
+    ->RangeMultiplier(10)
+    ->Range(100, 10000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ToolRun, building, kBuilding)->Arg(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_CreateObjects, star, kStar)
     ->RangeMultiplier(10)
     ->Range(100, 10000)

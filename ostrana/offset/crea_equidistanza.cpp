@@ -2,11 +2,10 @@
 #include <cmath>
 #include <vector>
 
-#include "host/sdk/host_defaults.h"
 #include "host/sdk/object_poly.h"
 #include "ostrana/offset/equidistanza.h"
 #include "ostrana/offset/offset_segments.h"
-#include "ostrana/settings.h"
+#include "ostrana/offset/raw_outline.h"
 
 namespace {
 
@@ -38,31 +37,51 @@ PDObject EmptyOffset(const PDObject& source) {
   return result;
 }
 
+PDObject OffsetPolygon(const PDObject& source, std::vector<Point> points) {
+  PDObject result = EmptyOffset(source);
+  PDPolygonRef polygon;
+  polygon->Points() = std::move(points);
+  result.SetPolygonRef(polygon);
+  EliminaPuntiDoppi(result);
+  return result;
+}
+
 }  // namespace
 
-PDObject CreaEquidistanza(PDObject source, PDTPoint<double> side, double distance) {
-  PDObject result = EmptyOffset(source);
+std::vector<PDObject> CreaEquidistanza(PDObject source, PDTPoint<double> side, double distance,
+                                       const equidistanza::OffsetOptions& options) {
   const std::vector<Point> points = SourcePoints(source);
   if (!std::isfinite(distance) || !std::isfinite(side.v) || !std::isfinite(side.h) ||
       !AllFinite(points)) {
-    return result;
+    return {};
   }
-  const bool smooth = GetSmussa();
-  const double tolerance = PDUserDefaults::PolyError();
   const equidistanza::OffsetSide offsetSide =
       equidistanza::SideOf(FindClosestPolyLine(side, source), side);
   const std::vector<equidistanza::OffsetSegment> segments =
       equidistanza::MoveSegments(points, distance, offsetSide);
-  std::vector<Point> outline = equidistanza::OffsetOpenPath(segments, smooth, distance, tolerance);
-  if (source.Closed()) {
-    equidistanza::CloseOffsetPath(outline, points, distance, offsetSide, smooth, tolerance);
+  if (segments.empty()) {
+    return {};
   }
-  PDPolygonRef polygon;
-  polygon->Points() = std::move(outline);
-  result.SetPolygonRef(polygon);
-  EliminaPuntiDoppi(result);
-  if (GetDeleteIntersezioni()) {
-    EliminaIntersezioni(source.Closed(), result);
+  std::vector<PDObject> result;
+  if (!options.removeLoops) {
+    std::vector<Point> outline = equidistanza::OffsetOpenPath(segments, distance, options);
+    if (source.Closed()) {
+      equidistanza::CloseOffsetPath(outline, points, distance, offsetSide, options);
+    }
+    result.push_back(OffsetPolygon(source, std::move(outline)));
+    return result;
+  }
+  thread_local std::vector<equidistanza::XY> raw;
+  equidistanza::RawOutline(segments, source.Closed(), distance, options, raw);
+  for (std::vector<Point>& piece :
+       EliminaIntersezioni(source.Closed(), raw, points, distance, options)) {
+    result.push_back(OffsetPolygon(source, std::move(piece)));
   }
   return result;
+}
+
+PDObject CreaEquidistanza(PDObject source, PDTPoint<double> side, double distance) {
+  std::vector<PDObject> pieces =
+      CreaEquidistanza(source, side, distance, equidistanza::OffsetOptionsFromSettings());
+  return pieces.empty() ? EmptyOffset(source) : std::move(pieces.front());
 }

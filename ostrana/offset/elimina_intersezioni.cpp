@@ -1,53 +1,71 @@
-// Self-intersection removal on an offset outline, open or closed.
-#include <algorithm>
+// The true offset from the raw outline: the winding union of a closed outline, the clipped
+// stretches of an open one.
+#include <cmath>
 #include <vector>
 
 #include "ostrana/offset/equidistanza.h"
-#include "ostrana/offset/loop_cut.h"
+#include "ostrana/offset/open_offset.h"
+#include "ostrana/offset/winding_union.h"
 
 namespace {
 
+using equidistanza::XY;
 using Point = PDTPoint<double>;
 
-// The leftmost vertex (the upper one of a tie): on the outer outline, so a walk that starts there
-// cuts loops away from the body instead of the body away from a loop.
-size_t OuterVertex(const std::vector<Point>& ring) {
-  size_t best = 0;
-  for (size_t i = 1; i < ring.size(); ++i) {
-    if (ring[i].h < ring[best].h || (ring[i].h == ring[best].h && ring[i].v < ring[best].v)) {
-      best = i;
-    }
+// Twice the signed area, in the raw outline's x = h, y = v.
+double Area2(const std::vector<Point>& points) {
+  double area = 0;
+  for (size_t i = 0; i < points.size(); ++i) {
+    const Point& a = points[i];
+    const Point& b = points[(i + 1) % points.size()];
+    area += a.h * b.v - a.v * b.h;
   }
-  return best;
+  return area;
 }
 
-// A closed outline walked from its outer vertex and round to it again, then turned back to start
-// at its own first point when that point survives, so an outline without loops comes out as it
-// went in.
-std::vector<Point> CutClosedLoops(const std::vector<Point>& points) {
-  const bool repeatsFirst = points.back() == points.front();
-  std::vector<Point> ring(points.begin(), repeatsFirst ? points.end() - 1 : points.end());
-  const size_t start = OuterVertex(ring);
-  std::rotate(ring.begin(), ring.begin() + static_cast<std::ptrdiff_t>(start), ring.end());
-  ring.push_back(ring.front());
-  ring = equidistanza::CutLoops(ring, /*ring=*/true);
-  ring.pop_back();
-  const auto first = std::find(ring.begin(), ring.end(), points.front());
-  if (first != ring.end()) {
-    std::rotate(ring.begin(), first, ring.end());
-  }
-  if (repeatsFirst && !ring.empty()) {
-    ring.push_back(ring.front());
-  }
-  return ring;
+// The working lists, kept from one offset to the next.
+struct Workspace {
+  equidistanza::WindingUnion closedUnion;
+  equidistanza::OpenOffsetClip openClip;
+  std::vector<XY> raw;
+  std::vector<XY> source;
+  std::vector<std::vector<XY>> pieces;
+};
+
+Workspace& Work() {
+  thread_local Workspace work;
+  return work;
 }
 
 }  // namespace
 
-void EliminaIntersezioni(bool closed, PDObject& polygon) {
-  std::vector<Point>& points = polygon.PolygonRef()->Points();
-  if (points.size() < 4) {
-    return;
+std::vector<std::vector<Point>> EliminaIntersezioni(bool closed, const std::vector<XY>& raw,
+                                                    const std::vector<Point>& source,
+                                                    double distance,
+                                                    const equidistanza::OffsetOptions& options) {
+  Workspace& work = Work();
+  work.raw.assign(raw.begin(), raw.end());
+  if (closed) {
+    const double area = Area2(source);
+    work.closedUnion.Resolve(work.raw, area < 0 ? -1 : 1, work.pieces);
+  } else {
+    work.source.clear();
+    for (const Point& p : source) {
+      work.source.push_back(XY{p.h, p.v});
+    }
+    work.openClip.Clip(work.source, work.raw, distance, options.tolerance, work.pieces);
   }
-  points = closed ? CutClosedLoops(points) : equidistanza::CutLoops(points, /*ring=*/false);
+  std::vector<std::vector<Point>> pieces;
+  pieces.reserve(work.pieces.size());
+  for (const std::vector<XY>& piece : work.pieces) {
+    std::vector<Point>& out = pieces.emplace_back();
+    out.reserve(piece.size() + 1);
+    for (const XY& p : piece) {
+      out.emplace_back(p.y, p.x);
+    }
+    if (closed) {
+      out.push_back(out.front());
+    }
+  }
+  return pieces;
 }

@@ -2,8 +2,12 @@
 // object that the commit adds.
 #pragma once
 
+#include <vector>
+
 #include "host/sdk/drawing.h"
 #include "host/sdk/object.h"
+#include "ostrana/offset/offset_options.h"
+#include "ostrana/offset/segment_crossings.h"
 
 // The offset distance in drawing units: in interactive mode the distance from `point` to the
 // infinite line of the polygon's segment closest to it; in fixed mode the current preset divided
@@ -11,18 +15,31 @@
 double CalcolaDistanza(PDDB* drawing, PDObject source, PDTPoint<double> point);
 
 // The offset of `source` (a polygon, open or closed) by `distance`, on the side of its closest
-// segment where `side` lies: a polygon (kind 11) without fill, closed when the source is. Outer
-// corners are mitred, or joined by arcs when smoothing is on; loops are cut when intersection
-// removal is on. A source whose points all coincide, or non-finite input, gives no points.
+// segment where `side` lies: polygons (kind 11) without fill, closed when the source is. Outer
+// corners are mitred (cut square at the mitre limit), or joined by arcs when smoothing is on.
+// Without loop removal: the one raw outline, loops and all. With it: the true offset, one
+// polygon per piece, none when nothing is left (inward past the middle). A source whose points
+// all coincide, or non-finite input, gives nothing.
+std::vector<PDObject> CreaEquidistanza(PDObject source, PDTPoint<double> side, double distance,
+                                       const equidistanza::OffsetOptions& options);
+
+// The same with the options of the tool's settings, as one polygon: the first piece, or a
+// polygon without points when there is none.
 PDObject CreaEquidistanza(PDObject source, PDTPoint<double> side, double distance);
 
 // Drops every point closer than 1e-7 to the point kept before it.
 void EliminaPuntiDoppi(PDObject& polygon);
 
-// Cuts the loops where the outline crosses itself: from each segment, the crossing with the
-// latest later segment replaces the points in between. A closed outline is walked from a vertex
-// that the outer outline keeps, closing segment included.
-void EliminaIntersezioni(bool closed, PDObject& polygon);
+// The true offset of `source` (its points, open or closed) by `distance` from its raw outline
+// `raw` (outer corners mitred or rounded, inner corners through the source vertex; a closed one
+// without its first point repeated). Closed: the boundaries of the region the raw outline winds
+// round in the source's own direction, each piece with its first point repeated at its end.
+// Open: the stretches between the raw outline's self-crossings that keep the distance (within
+// the flattening tolerance), stretches meeting across a dropped loop joined.
+std::vector<std::vector<PDTPoint<double>>> EliminaIntersezioni(
+    bool closed, const std::vector<equidistanza::XY>& raw,
+    const std::vector<PDTPoint<double>>& source, double distance,
+    const equidistanza::OffsetOptions& options);
 
 // The object that the commit adds for the offset polygon `offset` of `source` (the picked object
 // `picked` as a polygon): a shape of the picked kind grown or shrunk by `distance`, or the offset

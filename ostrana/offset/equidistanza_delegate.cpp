@@ -3,7 +3,10 @@
 #include "ostrana/offset/equidistanza_delegate.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
+#include <numbers>
+#include <vector>
 
 #include "foundation/sound/sound_cues.h"
 #include "host/sdk/host_defaults.h"
@@ -52,20 +55,36 @@ PDObjectSpec PickAccepted(PDDB* db, const PDTPoint<double>& p) {
 struct Offset {
   PDObject source;  // the picked object as a polygon
   double distance;
-  PDObject outline;  // its offset polygon
+  std::vector<PDObject> pieces;  // its offset polygons
 };
+
+// The picked object as a polygon; an arc of more than a full turn is flattened as one turn,
+// which is all of it that shows.
+PDObject SourcePolygon(const PDObject& picked) {
+  const int kind = picked.ObjectType();
+  if ((kind == kArcObj || kind == kArc7Obj) && std::abs(picked.ArcAngle()) > 2 * std::numbers::pi) {
+    PDObject turn = picked.Copy();
+    turn.SetArcAngle(std::copysign(2 * std::numbers::pi, picked.ArcAngle()));
+    return ObjectToPoly(turn, PDUserDefaults::PolyError());
+  }
+  return ObjectToPoly(picked, PDUserDefaults::PolyError());
+}
 
 // The typed and locked distance wins over the preset or the mouse; otherwise the computed one
 // becomes the distance the numeric field shows.
 Offset OffsetOf(PDDB* db, const PDObject& picked, const PDTPoint<double>& side) {
-  PDObject source = ObjectToPoly(picked, PDUserDefaults::PolyError());
+  PDObject source = SourcePolygon(picked);
   double distance = distanzaSingola;
   if (!distanzaSingolaSetted) {
     distance = CalcolaDistanza(db, source, side);
     distanzaSingola = distance;
   }
-  PDObject outline = CreaEquidistanza(source, side, distance).CopyWithTrackingAttributes();
-  return {std::move(source), distance, std::move(outline)};
+  std::vector<PDObject> pieces =
+      CreaEquidistanza(source, side, distance, equidistanza::OffsetOptionsFromSettings());
+  for (PDObject& piece : pieces) {
+    piece = piece.CopyWithTrackingAttributes();
+  }
+  return {std::move(source), distance, std::move(pieces)};
 }
 
 }  // namespace
@@ -146,16 +165,29 @@ PDObjectList EquidistanzaDelegate::createObjects(PDDrawingPhase phase) {
   const Offset offset = OffsetOf(db, *picked, tool->pointAtIndex(1));
   if (phase != kPDPhaseCommit) {
     list.Append(nullptr, picked->Copy());
-    if (offset.outline.PolygonRef().size() > 0) {
-      list.Append(nullptr, offset.outline);
+    for (const PDObject& piece : offset.pieces) {
+      if (piece.PolygonRef().size() > 0) {
+        list.Append(nullptr, piece);
+      }
     }
     return list;
   }
-  PDObject result =
-      CreaOggettoEquidistanza(db, offset.source, offset.outline, picked, offset.distance);
+  // Every piece in the one commit; nothing left is the error cue, as for a shape turned inside
+  // out.
   PDObjectList added;
-  if (result.ObjectType() != kNoObj) {
-    added.Append(nullptr, result);
+  if (offset.pieces.empty()) {
+    CreaOggettoEquidistanza(db, offset.source, PDObject(kPolyObj), picked, offset.distance);
+    return added;
+  }
+  for (const PDObject& piece : offset.pieces) {
+    const PDObject result =
+        CreaOggettoEquidistanza(db, offset.source, piece, picked, offset.distance);
+    if (result.ObjectType() != kNoObj) {
+      added.Append(nullptr, result);
+    }
+    if (result.ObjectType() != kPolyObj && result.ObjectType() != kLineObj) {
+      break;  // a shape of the picked kind stands for the whole offset
+    }
   }
   return added;
 }

@@ -8,6 +8,7 @@
 #include "foundation/line_geometry.h"
 #include "host/kit/log.h"
 #include "host/sdk/shape_math.h"
+#include "ostrana/offset/raw_outline.h"
 
 namespace equidistanza {
 namespace {
@@ -20,15 +21,21 @@ void TraceSegment(int i, const Point& a, const Point& b) {
 }
 
 // The join of two moved segments at a point, by kind: the meeting point where there is one.
-void Join(std::vector<Point>& outline, JoinKind kind, const Point& meeting, const Point& vertex,
-          const Point& end, const Point& start, double distance, double tolerance) {
+void Join(std::vector<Point>& outline, JoinKind kind, const Point& meeting,
+          const OffsetSegment& previous, const OffsetSegment& next, double distance,
+          const OffsetOptions& options) {
+  const Point& vertex = next.from;
+  const Point& start = next.moved.first;
   switch (kind) {
     case JoinKind::kCrossing:
+      outline.back() = meeting;
+      break;
     case JoinKind::kMitre:
-      JoinAtPoint(outline, meeting);
+      JoinAtPoint(outline, meeting, vertex, previous, next,
+                  options.mitreLimit * std::abs(distance));
       break;
     case JoinKind::kArc:
-      JoinWithArc(outline, vertex, end, start, distance, tolerance);
+      JoinWithArc(outline, vertex, previous.moved.second, start, distance, options.tolerance);
       break;
     case JoinKind::kParallel:
       // No meeting point: the previous moved end stays, and the next moved start follows where
@@ -96,8 +103,18 @@ JoinKind ClassifyJoin(const OffsetSegment& previous, const OffsetSegment& next, 
   }
 }
 
-void JoinAtPoint(std::vector<Point>& outline, const Point& meeting) {
-  outline.back() = meeting;
+void JoinAtPoint(std::vector<Point>& outline, const Point& meeting, const Point& vertex,
+                 const OffsetSegment& previous, const OffsetSegment& next, double limit) {
+  if (!(meeting.Distance(vertex) > limit)) {
+    outline.back() = meeting;
+    return;
+  }
+  const auto xy = [](const Point& p) { return XY{p.h, p.v}; };
+  XY cut1, cut2;
+  MitreCut(xy(vertex), xy(previous.moved.second), xy(previous.direction), xy(next.moved.first),
+           xy(next.direction), limit, cut1, cut2);
+  outline.back() = Point(cut1.y, cut1.x);
+  outline.emplace_back(cut2.y, cut2.x);
 }
 
 void JoinWithArc(std::vector<Point>& outline, const Point& vertex, const Point& end,
@@ -114,8 +131,10 @@ void JoinWithArc(std::vector<Point>& outline, const Point& vertex, const Point& 
   const PDTRect<double> circle(vertex.h - r, vertex.v - r, vertex.h + r, vertex.v + r);
   const double arcStart = (w > 0 ? a1 : a1 + w) + kPi / 2;
   const double sweep = std::abs(w);
+  const int most =
+      std::max(1, static_cast<int>(std::ceil(kMaxJoinChordsPerTurn * sweep / (2 * kPi))));
   const std::vector<Point> arc =
-      PDArcPoints(circle, 0, arcStart, sweep, PDArcSegments(r, sweep, tolerance));
+      PDArcPoints(circle, 0, arcStart, sweep, std::min(PDArcSegments(r, sweep, tolerance), most));
   if (arc.size() < 3) {
     return;
   }
@@ -126,8 +145,8 @@ void JoinWithArc(std::vector<Point>& outline, const Point& vertex, const Point& 
   }
 }
 
-std::vector<Point> OffsetOpenPath(const std::vector<OffsetSegment>& segments, bool smooth,
-                                  double distance, double tolerance) {
+std::vector<Point> OffsetOpenPath(const std::vector<OffsetSegment>& segments, double distance,
+                                  const OffsetOptions& options) {
   std::vector<Point> outline;
   if (segments.empty()) {
     return outline;
@@ -139,16 +158,15 @@ std::vector<Point> OffsetOpenPath(const std::vector<OffsetSegment>& segments, bo
     const OffsetSegment& previous = segments[i - 1];
     const OffsetSegment& next = segments[i];
     Point meeting;
-    const JoinKind kind = ClassifyJoin(previous, next, smooth, meeting);
-    Join(outline, kind, meeting, next.from, previous.moved.second, next.moved.first, distance,
-         tolerance);
+    const JoinKind kind = ClassifyJoin(previous, next, options.smooth, meeting);
+    Join(outline, kind, meeting, previous, next, distance, options);
     outline.push_back(next.moved.second);
   }
   return outline;
 }
 
 void CloseOffsetPath(std::vector<Point>& outline, const std::vector<Point>& points, double distance,
-                     OffsetSide side, bool smooth, double tolerance) {
+                     OffsetSide side, const OffsetOptions& options) {
   const size_t n = points.size();
   if (outline.empty() || n < 2) {
     return;
@@ -168,15 +186,19 @@ void CloseOffsetPath(std::vector<Point>& outline, const std::vector<Point>& poin
   const OffsetSegment first = MoveSegment(p0, points[j], distance, side);
   const OffsetSegment last = MoveSegment(points[k], p0, distance, side);
   Point meeting;
-  const JoinKind kind = ClassifyJoin(first, last, smooth, meeting);
+  const JoinKind kind = ClassifyJoin(first, last, options.smooth, meeting);
   switch (kind) {
     case JoinKind::kCrossing:
-    case JoinKind::kMitre:
       outline.front() = meeting;
       outline.back() = meeting;
       break;
+    case JoinKind::kMitre:
+      // Cut at the limit, the ring closes on the cut's second point.
+      JoinAtPoint(outline, meeting, p0, last, first, options.mitreLimit * std::abs(distance));
+      outline.front() = outline.back();
+      break;
     case JoinKind::kArc:
-      JoinWithArc(outline, p0, last.moved.second, first.moved.first, distance, tolerance);
+      JoinWithArc(outline, p0, last.moved.second, first.moved.first, distance, options.tolerance);
       break;
     case JoinKind::kParallel:
       break;  // R's first and last points stay

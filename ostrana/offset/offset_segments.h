@@ -6,6 +6,7 @@
 
 #include "foundation/tolerances.h"
 #include "host/sdk/geometry.h"
+#include "ostrana/offset/offset_options.h"
 
 namespace equidistanza {
 
@@ -48,8 +49,10 @@ enum class JoinKind {
 JoinKind ClassifyJoin(const OffsetSegment& previous, const OffsetSegment& next, bool smooth,
                       Point& meeting);
 
-// Crossing or mitre: the outline's last point moves to the meeting point.
-void JoinAtPoint(std::vector<Point>& outline, const Point& meeting);
+// Crossing or mitre: the outline's last point moves to the meeting point; a mitre farther than
+// the mitre limit from `vertex` is cut square there instead (two points).
+void JoinAtPoint(std::vector<Point>& outline, const Point& meeting, const Point& vertex,
+                 const OffsetSegment& previous, const OffsetSegment& next, double limit);
 // Arc: the interior points of the arc of radius |distance| about `vertex` from `end` (the
 // previous moved segment's end) toward `start` (the next one's start), flattened within
 // `tolerance` as the host flattens an arc object.
@@ -60,12 +63,12 @@ void JoinWithArc(std::vector<Point>& outline, const Point& vertex, const Point& 
 
 // Open path: the first moved segment whole, then every later one joined to the one before and
 // its moved end appended.
-std::vector<Point> OffsetOpenPath(const std::vector<OffsetSegment>& segments, bool smooth,
-                                  double distance, double tolerance);
+std::vector<Point> OffsetOpenPath(const std::vector<OffsetSegment>& segments, double distance,
+                                  const OffsetOptions& options);
 
 // Closed path: joins the moved last segment G = P[k] -> P[0] to the moved first segment
 // F = P[0] -> P[j] around P[0]. Nothing happens when every point coincides with P[0].
 void CloseOffsetPath(std::vector<Point>& outline, const std::vector<Point>& points, double distance,
-                     OffsetSide side, bool smooth, double tolerance);
+                     OffsetSide side, const OffsetOptions& options);
 
 }  // namespace equidistanza

@@ -26,11 +26,11 @@ const std::vector<std::string> kOffsets = {
     "9 oval rect=250,190,440,330 rot=0 pen=#000000 width=1.5 fill=none",
     "8 arc rect=470,180,670,380 start=-90 sweep=180 rot=0 pen=#000000 width=1.5 fill=none",
     // The comb outward: its slot, narrower than twice the distance, crosses itself into a loop;
-    // with intersection removal on the loop is cut and the bottom runs straight across.
+    // with intersection removal on the true offset is the rectangle round it.
     "11 polygon closed points=9 20,370 240,370 240,520 120,520 120,460 140,460 140,520 20,520 "
     "20,370 pen=#000000 width=1.5 fill=none",
-    "11 polygon closed points=7 280,370 500,370 500,520 400,520 400,520 280,520 280,370 "
-    "pen=#000000 width=1.5 fill=none",
+    "11 polygon closed points=5 280,370 500,370 500,520 280,520 280,370 pen=#000000 width=1.5 "
+    "fill=none",
 };
 
 TEST(OffsetSessionTest, EachKindIsOffsetByTheDistanceOnTheChosenSide) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 #include <memory>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -338,6 +339,75 @@ TEST_F(EquidistanzaToolTest, NoSnappingAndAOneDistanceHandlerForEachRun) {
   const std::shared_ptr<EditHandler> second = delegate.createEditHandler();
   EXPECT_NE(dynamic_cast<SingleDistEditHandler*>(first.get()), nullptr);
   EXPECT_NE(first, second);
+}
+
+}  // namespace
+}  // namespace pdtest
+
+namespace pdtest {
+namespace {
+
+PDObject ClosedPolygon(const std::vector<Pt>& points) {
+  PDObject polygon(kPolyObj);
+  PDPolygonRef list;
+  list->Points() = points;
+  polygon.SetPolygonRef(list);
+  polygon.SetClosed(true);
+  polygon.SetLineWidth(3);
+  return polygon;
+}
+
+// Two rooms 100 square joined by a corridor 20 wide, v from 0 to 100, h from 0 to 300.
+std::vector<Pt> Dumbbell() {
+  return {Pt(0, 0),     Pt(0, 100),   Pt(40, 100), Pt(40, 200), Pt(0, 200),   Pt(0, 300),
+          Pt(100, 300), Pt(100, 200), Pt(60, 200), Pt(60, 100), Pt(100, 100), Pt(100, 0)};
+}
+
+TEST_F(EquidistanzaToolTest, ADumbbellShrunkPastItsCorridorCommitsBothRoomsInOneStep) {
+  SetDeleteIntersezioni(true);
+  SetCurDistIndex(1);  // 20 units
+  add(ClosedPolygon(Dumbbell()));
+  run_->twoClicks(Pt(50, 0), Pt(50, 5));
+  ASSERT_EQ(committed().size(), 2u);
+  for (const PDObject& room : committed()) {
+    EXPECT_EQ(room.ObjectType(), kPolyObj);
+    EXPECT_TRUE(room.Closed());
+    EXPECT_EQ(room.Attributes().penWidth, 3);
+    const Rect bounds = room.PolygonRef().Bounds();
+    EXPECT_NEAR(bounds.Height(), 60, 1e-9);
+    EXPECT_NEAR(bounds.Width(), 60, 1e-9);
+  }
+  ASSERT_EQ(db().Objects().size(), 3u);
+  ASSERT_TRUE(db().Undo());
+  EXPECT_EQ(db().Objects().size(), 1u);
+}
+
+TEST_F(EquidistanzaToolTest, APolygonShrunkPastItsMiddleAddsNothingWithTheErrorCue) {
+  SetDeleteIntersezioni(true);
+  SetCurDistIndex(1);  // 20 units
+  add(ClosedPolygon({Pt(0, 0), Pt(0, 30), Pt(30, 30), Pt(30, 0)}));
+  driver().click(Pt(15, 0));
+  driver().move(Pt(15, 5));
+  kit::AudioCapture audio;
+  driver().click(Pt(15, 5));
+  EXPECT_TRUE(committed().empty());
+  EXPECT_EQ(audio.names(), std::vector<std::string>{"Error Sound"});
+}
+
+// Pins: an arc of a billion degrees was flattened into chords 60 degrees apart.
+TEST_F(EquidistanzaToolTest, AnArcOfManyTurnsIsOffsetAsOneCircle) {
+  PDObject arc = Shape(kArcObj, Rect(100, 100, 300, 300));
+  arc.SetStartAngle(0);
+  arc.SetArcAngle(1e9 * std::numbers::pi / 180);
+  add(arc);
+  SetConvertiInPoligoni(true);
+  run_->twoClicks(Pt(100, 200), Pt(80, 200));
+  ASSERT_EQ(committed().size(), 1u);
+  const std::vector<Pt>& points = committed()[0].PolygonRef()->Points();
+  EXPECT_LT(points.size(), 1000u);
+  for (const Pt& p : points) {
+    EXPECT_NEAR(p.Distance(Pt(200, 200)), 110, 0.1) << p;
+  }
 }
 
 }  // namespace

@@ -101,45 +101,37 @@ TEST_F(OffsetTest, CloseNeighboursAreComparedWithThePointKept) {
   ExpectPoints(PointsOf(p), {Pt(0, 0), Pt(0, 1.2e-7), Pt(0, 1)});
 }
 
-// Segment 0 crosses segment 3 -> 4 at (0, 50): the points between give way to the crossing.
-const Pts kLoop = {Pt(0, 0), Pt(0, 100), Pt(50, 100), Pt(50, 50), Pt(-50, 50), Pt(-50, 150)};
-
-TEST_F(OffsetTest, LoopRemovalKeepsTheStartTheCrossingAndTheRest) {
-  PDObject p = Poly(kLoop);
-  EliminaIntersezioni(false, p);
-  ExpectPoints(PointsOf(p), {Pt(0, 0), Pt(0, 50), Pt(-50, 50), Pt(-50, 150)});
-}
-
-TEST_F(OffsetTest, OffsetLoopsAreCutOnlyWhenRemovalIsOn) {
+TEST_F(OffsetTest, OffsetLoopsStayWithoutRemovalAndNothingNearerThanTheDistanceWithIt) {
   // A hook whose last side runs back past the start: its inner offset crosses itself.
   const Pts hook = {Pt(0, 0), Pt(0, 100), Pt(100, 100), Pt(100, 0), Pt(-20, 0)};
   ExpectPoints(PointsOf(CreaEquidistanza(Poly(hook), Pt(20, 50), 10)),
                {Pt(10, 0), Pt(10, 90), Pt(90, 90), Pt(90, 10), Pt(-20, 10)});
-  Use({.removeLoops = true});
-  ExpectPoints(PointsOf(CreaEquidistanza(Poly(hook), Pt(20, 50), 10)),
-               {Pt(10, 0), Pt(10, 10), Pt(-20, 10)});
+  for (const bool smooth : {false, true}) {
+    Use({.smooth = smooth, .removeLoops = true});
+    const PDObject offset = CreaEquidistanza(Poly(hook), Pt(20, 50), 10);
+    for (const Pt& p : PointsOf(offset)) {
+      EXPECT_GE(DistanceToOutline(p, hook, false), 10 - PDUserDefaults::PolyError()) << p;
+    }
+  }
 }
 
-TEST_F(OffsetTest, InvertedEdgeInsideASlitNarrowerThanTwiceTheDistanceStays) {
-  // The inside of a U 10 wide, offset by 8: the moved bottom runs backward but crosses nothing.
+// Pins: the earlier rule kept the moved bottom of a slot narrower than twice the distance,
+// running backward: no point of the slot is at the distance from both walls.
+TEST_F(OffsetTest, SlotNarrowerThanTwiceTheDistanceLeavesNothingWithRemoval) {
   Use({.removeLoops = true});
   const Pts u = {Pt(0, 0), Pt(0, 100), Pt(10, 100), Pt(10, 0)};
-  ExpectPoints(PointsOf(CreaEquidistanza(Poly(u), Pt(5, 50), 8)),
-               {Pt(8, 0), Pt(8, 92), Pt(2, 92), Pt(2, 0)});
+  EXPECT_TRUE(PointsOf(CreaEquidistanza(Poly(u), Pt(5, 50), 8)).empty());
 }
 
-TEST_F(OffsetTest, LoopRemovalLeavesShortListsAndLoopFreeOutlinesAsTheyAre) {
-  const Pts closed = {Pt(-10, -10), Pt(-10, 110), Pt(60, 110), Pt(60, -10), Pt(-10, -10)};
-  PDObject ring = Poly(closed, true);
-  EliminaIntersezioni(true, ring);
-  ExpectPoints(PointsOf(ring), closed);
-  const Pts open(closed.begin(), closed.end() - 1);
-  PDObject path = Poly(open);
-  EliminaIntersezioni(false, path);
-  ExpectPoints(PointsOf(path), open);
-  PDObject three = Poly({Pt(0, 0), Pt(10, 10), Pt(0, 10)});
-  EliminaIntersezioni(false, three);
-  EXPECT_EQ(PointsOf(three).size(), 3u);
+TEST_F(OffsetTest, LoopFreeOutlinesComeOutTheSameWithRemoval) {
+  const Pts rect = {Pt(0, 0), Pt(0, 100), Pt(50, 100), Pt(50, 0), Pt(0, 0)};
+  for (const bool reversed : {false, true}) {
+    const Pts source = reversed ? Pts(rect.rbegin(), rect.rend()) : rect;
+    const Pts without = PointsOf(CreaEquidistanza(Poly(source, true), Pt(-20, 50), 10));
+    Use({.removeLoops = true});
+    ExpectPoints(PointsOf(CreaEquidistanza(Poly(source, true), Pt(-20, 50), 10)), without);
+    Use({});
+  }
 }
 
 // A square with a thin wedge-shaped slit from the middle of its top side, started at the slit's
@@ -158,19 +150,6 @@ TEST_F(OffsetTest, LoopAcrossTheStartIsCutNotTheBody) {
   // Nothing of the outline is left inside the slit below its mouth.
   for (const Pt& p : PointsOf(r)) {
     EXPECT_GE(DistanceToOutline(p, SlitSquare(), true), 10 - 1e-9) << p;
-  }
-}
-
-TEST_F(OffsetTest, ClosingSegmentIsTestedForCrossings) {
-  // The closing side (last point back to the first) crosses segment 1 -> 2.
-  const Pts bow = {Pt(0, 0), Pt(0, 100), Pt(100, 0), Pt(100, 100), Pt(0, 0)};
-  PDObject p = Poly(bow, true);
-  EliminaIntersezioni(true, p);
-  EXPECT_LT(PointsOf(p).size(), bow.size());
-  for (const Pt& q : PointsOf(p)) {
-    EXPECT_TRUE(q == Pt(0, 0) || q == Pt(0, 100) || q == Pt(50, 50) || q == Pt(100, 0) ||
-                q == Pt(100, 100))
-        << q;
   }
 }
 

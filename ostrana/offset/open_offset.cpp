@@ -1,0 +1,137 @@
+// Open-path clipping: the source's segments in a grid whose cells are at least the distance
+// across, so that a nearness test looks at a few cells only.
+#include "ostrana/offset/open_offset.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace equidistanza {
+namespace {
+
+constexpr int kMaxCellsPerSide = 1024;
+
+double SegmentDistance(const XY& p, const XY& a, const XY& b) {
+  const double dx = b.x - a.x;
+  const double dy = b.y - a.y;
+  const double length2 = dx * dx + dy * dy;
+  double t = length2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / length2 : 0;
+  t = std::clamp(t, 0.0, 1.0);
+  return std::hypot(p.x - (a.x + dx * t), p.y - (a.y + dy * t));
+}
+
+}  // namespace
+
+void OpenOffsetClip::Index(const std::vector<XY>& source, double distance) {
+  source_ = &source;
+  double maxX = -std::numeric_limits<double>::infinity();
+  double maxY = maxX;
+  minX_ = std::numeric_limits<double>::infinity();
+  minY_ = minX_;
+  for (const XY& p : source) {
+    minX_ = std::min(minX_, p.x);
+    minY_ = std::min(minY_, p.y);
+    maxX = std::max(maxX, p.x);
+    maxY = std::max(maxY, p.y);
+  }
+  const double w = maxX - minX_;
+  const double h = maxY - minY_;
+  cell_ = std::max({distance, std::sqrt(w * h / double(source.size())), w / kMaxCellsPerSide,
+                    h / kMaxCellsPerSide});
+  if (!(cell_ > 0) || !std::isfinite(cell_)) {
+    cell_ = 1;
+  }
+  nx_ = std::min(kMaxCellsPerSide, static_cast<int>(w / cell_) + 1);
+  ny_ = std::min(kMaxCellsPerSide, static_cast<int>(h / cell_) + 1);
+  const size_t cells = static_cast<size_t>(nx_) * static_cast<size_t>(ny_);
+  cellStart_.assign(cells + 1, 0);
+  const auto forCells = [&](uint32_t s, auto&& f) {
+    const XY& a = source[s];
+    const XY& b = source[s + 1];
+    const int c0 = std::clamp(int((std::min(a.x, b.x) - minX_) / cell_), 0, nx_ - 1);
+    const int c1 = std::clamp(int((std::max(a.x, b.x) - minX_) / cell_), 0, nx_ - 1);
+    const int r0 = std::clamp(int((std::min(a.y, b.y) - minY_) / cell_), 0, ny_ - 1);
+    const int r1 = std::clamp(int((std::max(a.y, b.y) - minY_) / cell_), 0, ny_ - 1);
+    for (int r = r0; r <= r1; ++r) {
+      for (int c = c0; c <= c1; ++c) {
+        f(static_cast<size_t>(r) * static_cast<size_t>(nx_) + static_cast<size_t>(c));
+      }
+    }
+  };
+  const uint32_t segments = static_cast<uint32_t>(source.size() - 1);
+  for (uint32_t s = 0; s < segments; ++s) {
+    forCells(s, [&](size_t c) { ++cellStart_[c + 1]; });
+  }
+  for (size_t c = 0; c < cells; ++c) {
+    cellStart_[c + 1] += cellStart_[c];
+  }
+  cellSegments_.resize(cellStart_[cells]);
+  fill_.assign(cellStart_.begin(), cellStart_.end() - 1);
+  for (uint32_t s = 0; s < segments; ++s) {
+    forCells(s, [&](size_t c) { cellSegments_[fill_[c]++] = s; });
+  }
+}
+
+// Some source segment lies nearer `p` than `limit` (at most the indexing distance).
+bool OpenOffsetClip::Nearer(const XY& p, double limit) const {
+  const std::vector<XY>& source = *source_;
+  const int c0 = std::clamp(int(std::floor((p.x - limit - minX_) / cell_)), 0, nx_ - 1);
+  const int c1 = std::clamp(int(std::floor((p.x + limit - minX_) / cell_)), 0, nx_ - 1);
+  const int r0 = std::clamp(int(std::floor((p.y - limit - minY_) / cell_)), 0, ny_ - 1);
+  const int r1 = std::clamp(int(std::floor((p.y + limit - minY_) / cell_)), 0, ny_ - 1);
+  for (int r = r0; r <= r1; ++r) {
+    for (int c = c0; c <= c1; ++c) {
+      const size_t cell =
+          static_cast<size_t>(r) * static_cast<size_t>(nx_) + static_cast<size_t>(c);
+      for (uint32_t k = cellStart_[cell]; k < cellStart_[cell + 1]; ++k) {
+        const uint32_t s = cellSegments_[k];
+        if (SegmentDistance(p, source[s], source[s + 1]) < limit) {
+          return true;
+        }
+      }
+    }
+  }
+  return false;
+}
+
+void OpenOffsetClip::Clip(const std::vector<XY>& source, std::vector<XY>& raw, double distance,
+                          double tolerance, std::vector<std::vector<XY>>& pieces) {
+  pieces.clear();
+  if (source.size() < 2 || raw.size() < 2) {
+    return;
+  }
+  const double d = std::abs(distance);
+  Index(source, d);
+  splitter_.Split(raw, /*closed=*/false, subEdges_, isSplit_);
+  // Vertices sit at the distance up to rounding; chord middles of round joins sag by up to the
+  // flattening tolerance.
+  const double vertexLimit = d * (1 - 1e-9);
+  const double middleLimit = d - std::min(tolerance, d / 2);
+  size_t s = 0;
+  while (s < subEdges_.size()) {
+    size_t end = s + 1;
+    while (end < subEdges_.size() && !isSplit_[subEdges_[end].from]) {
+      ++end;
+    }
+    bool near = false;
+    for (size_t k = s; k < end && !near; ++k) {
+      const XY& a = raw[subEdges_[k].from];
+      const XY& b = raw[subEdges_[k].to];
+      near = Nearer(a, vertexLimit) || Nearer(b, vertexLimit) ||
+             Nearer(XY{(a.x + b.x) / 2, (a.y + b.y) / 2}, middleLimit);
+    }
+    if (!near) {
+      const XY& first = raw[subEdges_[s].from];
+      // Stretches on either side of a dropped loop meet at its crossing: one piece.
+      if (pieces.empty() || !(pieces.back().back() == first)) {
+        pieces.emplace_back(1, first);
+      }
+      for (size_t k = s; k < end; ++k) {
+        pieces.back().push_back(raw[subEdges_[k].to]);
+      }
+    }
+    s = end;
+  }
+}
+
+}  // namespace equidistanza

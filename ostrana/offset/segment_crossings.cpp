@@ -1,0 +1,255 @@
+// Crossing search over a uniform grid: each edge is entered in the cells it passes through, and
+// each pair of edges sharing a cell is tested once.
+#include "ostrana/offset/segment_crossings.h"
+
+#include "ostrana/offset/bucket_sort.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace equidistanza {
+namespace {
+
+constexpr int kMaxCellsPerSide = 2048;
+
+// Points closer than this fraction of the outline's size are one point: far above the rounding
+// of crossings of edges that meet at any angle a drawing holds, far below anything it shows.
+constexpr double kSameCrossing = 1e-10;
+constexpr uint32_t kNeighbours = 16;
+
+double Orient(const XY& a, const XY& b, const XY& c) {
+  return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+}
+
+// Where c lies along a->b, as a fraction of its length.
+double Along(const XY& a, const XY& b, const XY& c) {
+  const double dx = b.x - a.x;
+  const double dy = b.y - a.y;
+  return ((c.x - a.x) * dx + (c.y - a.y) * dy) / (dx * dx + dy * dy);
+}
+
+bool Opposite(double p, double q) {
+  return (p > 0 && q < 0) || (p < 0 && q > 0);
+}
+
+}  // namespace
+
+void CrossingSplitter::BuildGrid(const std::vector<XY>& points) {
+  double maxX = -std::numeric_limits<double>::infinity();
+  double maxY = maxX;
+  minX_ = std::numeric_limits<double>::infinity();
+  minY_ = minX_;
+  for (const XY& p : points) {
+    minX_ = std::min(minX_, p.x);
+    minY_ = std::min(minY_, p.y);
+    maxX = std::max(maxX, p.x);
+    maxY = std::max(maxY, p.y);
+  }
+  const double w = maxX - minX_;
+  const double h = maxY - minY_;
+  // About one cell per edge, square, never so many that a side passes the cap.
+  cell_ = std::sqrt(w * h / std::max<uint32_t>(edgeCount_, 1));
+  cell_ = std::max({cell_, w / kMaxCellsPerSide, h / kMaxCellsPerSide});
+  if (!(cell_ > 0) || !std::isfinite(cell_)) {
+    cell_ = std::max({w, h, 1.0});
+  }
+  nx_ = std::min(kMaxCellsPerSide, static_cast<int>(w / cell_) + 1);
+  ny_ = std::min(kMaxCellsPerSide, static_cast<int>(h / cell_) + 1);
+  const size_t cells = static_cast<size_t>(nx_) * static_cast<size_t>(ny_);
+  cellStart_.assign(cells + 1, 0);
+  const auto edgeEnds = [&](uint32_t e, XY& a, XY& b) {
+    a = points[e];
+    b = points[e + 1 < points.size() ? e + 1 : 0];
+  };
+  XY a, b;
+  for (uint32_t e = 0; e < edgeCount_; ++e) {
+    edgeEnds(e, a, b);
+    ForEachCell(a, b, [&](size_t c) { ++cellStart_[c + 1]; });
+  }
+  for (size_t c = 0; c < cells; ++c) {
+    cellStart_[c + 1] += cellStart_[c];
+  }
+  cellEdges_.resize(cellStart_[cells]);
+  order_.assign(cellStart_.begin(), cellStart_.end() - 1);  // fill positions
+  for (uint32_t e = 0; e < edgeCount_; ++e) {
+    edgeEnds(e, a, b);
+    ForEachCell(a, b, [&](size_t c) { cellEdges_[order_[c]++] = e; });
+  }
+}
+
+// The cells a->b passes through, column by column, each widened by a sliver so that rounding at
+// a cell's edge never leaves a cell out.
+template <typename F>
+void CrossingSplitter::ForEachCell(const XY& a, const XY& b, F&& f) const {
+  const XY& lo = a.x <= b.x ? a : b;
+  const XY& hi = a.x <= b.x ? b : a;
+  const double slack = cell_ * 1e-6;
+  const auto column = [&](double x) {
+    return std::clamp(static_cast<int>(std::floor((x - minX_) / cell_)), 0, nx_ - 1);
+  };
+  const auto row = [&](double y) {
+    return std::clamp(static_cast<int>(std::floor((y - minY_) / cell_)), 0, ny_ - 1);
+  };
+  const int c0 = column(lo.x - slack);
+  const int c1 = column(hi.x + slack);
+  const double dx = hi.x - lo.x;
+  for (int c = c0; c <= c1; ++c) {
+    double y0 = lo.y;
+    double y1 = hi.y;
+    if (dx > 0) {
+      const double xa = std::max(lo.x, minX_ + c * cell_);
+      const double xb = std::min(hi.x, minX_ + (c + 1) * cell_);
+      y0 = lo.y + (hi.y - lo.y) * std::clamp((xa - lo.x) / dx, 0.0, 1.0);
+      y1 = lo.y + (hi.y - lo.y) * std::clamp((xb - lo.x) / dx, 0.0, 1.0);
+    }
+    const int r0 = row(std::min(y0, y1) - slack);
+    const int r1 = row(std::max(y0, y1) + slack);
+    for (int r = r0; r <= r1; ++r) {
+      f(static_cast<size_t>(r) * static_cast<size_t>(nx_) + static_cast<size_t>(c));
+    }
+  }
+}
+
+void CrossingSplitter::Test(std::vector<XY>& points, uint32_t i, uint32_t j) {
+  const uint32_t ia = i;
+  const uint32_t ib = i + 1 < edgeCount_ || !closed_ ? i + 1 : 0;
+  const uint32_t ic = j;
+  const uint32_t id = j + 1 < edgeCount_ || !closed_ ? j + 1 : 0;
+  const XY a = points[ia];
+  const XY b = points[ib];
+  const XY c = points[ic];
+  const XY d = points[id];
+  if (std::max(a.x, b.x) < std::min(c.x, d.x) || std::max(c.x, d.x) < std::min(a.x, b.x) ||
+      std::max(a.y, b.y) < std::min(c.y, d.y) || std::max(c.y, d.y) < std::min(a.y, b.y)) {
+    return;
+  }
+  const double o1 = Orient(a, b, c);
+  const double o2 = Orient(a, b, d);
+  const double o3 = Orient(c, d, a);
+  const double o4 = Orient(c, d, b);
+  if (Opposite(o1, o2) && Opposite(o3, o4)) {
+    const double t = o3 / (o3 - o4);
+    const double u = o1 / (o1 - o2);
+    const uint32_t k = static_cast<uint32_t>(points.size());
+    // Upright and level edges give their own coordinate exactly.
+    XY x{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+    x.x = a.x == b.x ? a.x : c.x == d.x ? c.x : x.x;
+    x.y = a.y == b.y ? a.y : c.y == d.y ? c.y : x.y;
+    points.push_back(x);
+    events_.push_back(Event{i, t, k});
+    events_.push_back(Event{j, u, k});
+    return;
+  }
+  // Touches: an end of one edge on the other (collinear overlaps give two of them).
+  const auto touch = [&](uint32_t edge, const XY& p, const XY& q, double o, uint32_t point) {
+    if (o != 0) {
+      return;
+    }
+    const XY& r = points[point];
+    if (r == p || r == q) {
+      return;
+    }
+    const double t = Along(p, q, r);
+    if (t > 0 && t < 1) {
+      events_.push_back(Event{edge, t, point});
+    }
+  };
+  touch(i, a, b, o1, ic);
+  touch(i, a, b, o2, id);
+  touch(j, c, d, o3, ia);
+  touch(j, c, d, o4, ib);
+}
+
+// Points within a hair of each other are one point, the first of them in x order: crossings of
+// three edges at one place come out a rounding apart, and the hair-long edges between them would
+// leave the graph's order round its points inconsistent.
+void CrossingSplitter::Unify(std::vector<XY>& points) {
+  const uint32_t n = static_cast<uint32_t>(points.size());
+  order_.resize(n);
+  for (uint32_t k = 0; k < n; ++k) {
+    order_[k] = k;
+  }
+  // By grid column, then by x within it: the same order as by x alone.
+  const auto column = [&](uint32_t p) {
+    return static_cast<uint32_t>(
+        std::clamp(static_cast<int>(std::floor((points[p].x - minX_) / cell_)), 0, nx_ - 1));
+  };
+  BucketSort(
+      order_, static_cast<uint32_t>(nx_), column,
+      [&](uint32_t p, uint32_t q) {
+        const XY& a = points[p];
+        const XY& b = points[q];
+        return a.x < b.x || (a.x == b.x && (a.y < b.y || (a.y == b.y && p < q)));
+      },
+      counts_, indexScratch_);
+  const double hair = kSameCrossing * std::max<double>(nx_, ny_) * cell_;
+  canonical_.resize(n);
+  for (uint32_t k = 0; k < n; ++k) {
+    const uint32_t p = order_[k];
+    canonical_[p] = p;
+    // A few neighbours back suffice: points of one place sort next to each other.
+    const uint32_t nearest = k > kNeighbours ? k - kNeighbours : 0;
+    for (uint32_t j = k; j-- > nearest && points[p].x - points[order_[j]].x <= hair;) {
+      const uint32_t q = order_[j];
+      if (canonical_[q] == q && std::abs(points[p].y - points[q].y) <= hair) {
+        canonical_[p] = q;
+        break;
+      }
+    }
+  }
+}
+
+void CrossingSplitter::Split(std::vector<XY>& points, bool closed, std::vector<SubEdge>& subEdges,
+                             std::vector<char>& isSplit) {
+  subEdges.clear();
+  events_.clear();
+  const uint32_t n = static_cast<uint32_t>(points.size());
+  closed_ = closed;
+  edgeCount_ = n < 2 ? 0 : (closed ? n : n - 1);
+  if (edgeCount_ == 0) {
+    isSplit.assign(points.size(), 0);
+    return;
+  }
+  BuildGrid(points);
+  stamp_.assign(edgeCount_, std::numeric_limits<uint32_t>::max());
+  XY a, b;
+  for (uint32_t e = 0; e < edgeCount_; ++e) {
+    a = points[e];
+    b = points[e + 1 < n ? e + 1 : 0];
+    ForEachCell(a, b, [&](size_t c) {
+      for (uint32_t k = cellStart_[c]; k < cellStart_[c + 1]; ++k) {
+        const uint32_t f = cellEdges_[k];
+        if (f > e && stamp_[f] != e) {
+          stamp_[f] = e;
+          Test(points, e, f);
+        }
+      }
+    });
+  }
+  BucketSort(
+      events_, edgeCount_, [](const Event& e) { return e.edge; },
+      [](const Event& p, const Event& q) { return p.t < q.t; }, counts_, eventScratch_);
+  Unify(points);
+  isSplit.assign(points.size(), 0);
+  for (const Event& e : events_) {
+    isSplit[canonical_[e.point]] = 1;
+  }
+  size_t next = 0;
+  for (uint32_t e = 0; e < edgeCount_; ++e) {
+    uint32_t from = canonical_[e];
+    const uint32_t end = canonical_[e + 1 < n ? e + 1 : 0];
+    for (; next < events_.size() && events_[next].edge == e; ++next) {
+      const uint32_t at = canonical_[events_[next].point];
+      if (at != from) {
+        subEdges.push_back(SubEdge{from, at});
+        from = at;
+      }
+    }
+    if (end != from) {
+      subEdges.push_back(SubEdge{from, end});
+    }
+  }
+}
+
+}  // namespace equidistanza

@@ -1,0 +1,62 @@
+// A polyline's edges split at every point where they cross or touch one another, found through a
+// uniform grid of cells so that only edges sharing a cell are tested.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace equidistanza {
+
+struct XY {
+  double x = 0;
+  double y = 0;
+};
+
+inline bool operator==(const XY& a, const XY& b) {
+  return a.x == b.x && a.y == b.y;
+}
+
+// One piece of an edge, between two indices into the point list, in the polyline's order.
+struct SubEdge {
+  uint32_t from;
+  uint32_t to;
+};
+
+// Kept between calls so that repeated offsets reuse their buffers.
+class CrossingSplitter {
+ public:
+  // Splits the edges of the polyline through `points` (the closing edge too when `closed`) at
+  // every crossing and touch. Crossing points are appended to `points`; `subEdges` gets the
+  // pieces in the polyline's order, and `isSplit` (one flag per point) marks the points where an
+  // edge was split. Coinciding points are given one index.
+  void Split(std::vector<XY>& points, bool closed, std::vector<SubEdge>& subEdges,
+             std::vector<char>& isSplit);
+
+ private:
+  struct Event {
+    uint32_t edge;
+    double t;
+    uint32_t point;
+  };
+  void BuildGrid(const std::vector<XY>& points);
+  template <typename F>
+  void ForEachCell(const XY& a, const XY& b, F&& f) const;
+  void Test(std::vector<XY>& points, uint32_t i, uint32_t j);
+  void Unify(std::vector<XY>& points);
+
+  uint32_t edgeCount_ = 0;
+  bool closed_ = false;
+  double minX_ = 0, minY_ = 0, cell_ = 1;
+  int nx_ = 1, ny_ = 1;
+  std::vector<uint32_t> cellStart_;
+  std::vector<uint32_t> cellEdges_;
+  std::vector<uint32_t> stamp_;
+  std::vector<Event> events_;
+  std::vector<uint32_t> order_;
+  std::vector<uint32_t> canonical_;
+  std::vector<uint32_t> counts_;
+  std::vector<Event> eventScratch_;
+  std::vector<uint32_t> indexScratch_;
+};
+
+}  // namespace equidistanza

@@ -6,13 +6,10 @@
 #include <optional>
 #include <string>
 
+#include "foundation/bundle_identifier.h"
 #include "host/kit/bundle.h"
 #include "host/kit/image.h"
 #include "host/kit/log.h"
-
-#ifndef PD_BUNDLE_IDENTIFIER
-#error "each plug-in is built with its own PD_BUNDLE_IDENTIFIER"
-#endif
 
 namespace {
 
@@ -62,11 +59,11 @@ std::unique_ptr<kit::Cursor> NewCursorTIFF(std::string_view name, std::string_vi
 }
 
 std::unique_ptr<kit::Cursor> NewCursor(std::string_view name, short x, short y) {
-  return NewCursor(name, PD_BUNDLE_IDENTIFIER, x, y);
+  return NewCursor(name, PluginBundleIdentifier(), x, y);
 }
 
 std::unique_ptr<kit::Cursor> NewCursorTIFF(std::string_view name, short x, short y) {
-  return NewCursorTIFF(name, PD_BUNDLE_IDENTIFIER, x, y);
+  return NewCursorTIFF(name, PluginBundleIdentifier(), x, y);
 }
 
 kit::Cursor* KeptCursor(kit::Cursor*& slot, std::string_view name, short x, short y) {

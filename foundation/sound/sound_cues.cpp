@@ -4,12 +4,9 @@
 #include <filesystem>
 #include <string>
 
+#include "foundation/bundle_identifier.h"
 #include "host/kit/bundle.h"
 #include "host/kit/log.h"
-
-#ifndef PD_BUNDLE_IDENTIFIER
-#error "each plug-in is built with its own PD_BUNDLE_IDENTIFIER"
-#endif
 
 namespace {
 
@@ -20,7 +17,7 @@ void logNotLoaded(const std::string& path) {
 }  // namespace
 
 std::unique_ptr<kit::Sound> NewSound(std::string_view fileName) {
-  const kit::Bundle* bundle = kit::Bundle::withIdentifier(PD_BUNDLE_IDENTIFIER);
+  const kit::Bundle* bundle = kit::Bundle::withIdentifier(PluginBundleIdentifier());
   if (bundle == nullptr) {
     // No folder to look in, so nothing is loaded (a bare name would be read from wherever the
     // host runs); the file name stands in for the path, so the line still says what failed.

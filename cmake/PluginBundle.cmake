@@ -3,7 +3,10 @@
 # Every plug-in compiles its own copy of the foundation with hidden symbols, so that its statics
 # (the host handle, the bundle cache, the sound bundle identifier) are its own.
 #
-# pd_add_plugin(NAME <Name> IDENTIFIER <bundle id> SOURCE_DIR <dir> [RESOURCES_DIR <dir>])
+# The loadable module exports only the names its version script lists (its entry functions).
+#
+# pd_add_plugin(NAME <Name> IDENTIFIER <bundle id> SOURCE_DIR <dir> EXPORTS <version script>
+#               [RESOURCES_DIR <dir>])
 #   <Name>_objects  the compiled code (plug-in + foundation)
 #   <Name>_code     the same code as a static library, for the plug-in's unit tests
 #   <Name>          the loadable module inside the bundle
@@ -11,7 +14,10 @@
 #   ${<Name>_BUNDLE_DIR} is set in the caller's scope for build-time resource generators, which
 #   attach their outputs with add_dependencies(<Name>_bundle <their target>).
 function(pd_add_plugin)
-  cmake_parse_arguments(P "" "NAME;IDENTIFIER;SOURCE_DIR;RESOURCES_DIR" "" ${ARGN})
+  cmake_parse_arguments(P "" "NAME;IDENTIFIER;SOURCE_DIR;RESOURCES_DIR;EXPORTS" "" ${ARGN})
+  if(NOT P_EXPORTS)
+    message(FATAL_ERROR "pd_add_plugin(${P_NAME}): EXPORTS names no version script")
+  endif()
   set(bundle ${PD_BUNDLES_DIR}/${P_NAME}.bundle)
 
   file(GLOB_RECURSE plugin_sources CONFIGURE_DEPENDS ${P_SOURCE_DIR}/*.cpp)
@@ -29,9 +35,9 @@ function(pd_add_plugin)
 
   add_library(${P_NAME} MODULE $<TARGET_OBJECTS:${P_NAME}_objects>)
   set_target_properties(${P_NAME} PROPERTIES PREFIX "" SUFFIX ".so"
-    LIBRARY_OUTPUT_DIRECTORY ${bundle}/Contents/Linux)
+    LIBRARY_OUTPUT_DIRECTORY ${bundle}/Contents/Linux LINK_DEPENDS ${P_EXPORTS})
   target_link_libraries(${P_NAME} PRIVATE pdhost)
-  target_link_options(${P_NAME} PRIVATE -Wl,--no-undefined)
+  target_link_options(${P_NAME} PRIVATE -Wl,--no-undefined -Wl,--version-script=${P_EXPORTS})
 
   set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${P_NAME}_resources.stamp)
   if(P_RESOURCES_DIR)

@@ -6,28 +6,13 @@
 #include "brevand/palette.h"
 #include "foundation/bundle_access.h"
 #include "foundation/entry_guard.h"
+#include "foundation/identity_entries.h"
 #include "foundation/suite_identity.h"
 #include "host/kit/log.h"
 #include "host/sdk/external.h"
 
-PD_EXPORT long XTNLVersion() noexcept {
-  return suite::GuardedEntry("XTNLVersion", 0L, [&] { return 1; });
-}
-
-PD_EXPORT const char* XTNLIdentifier() noexcept {
-  return suite::GuardedEntry("XTNLIdentifier", static_cast<const char*>(nullptr),
-                             [&] { return suite::PluginIdentifierText(suite::kBrevandGroup); });
-}
-
-PD_EXPORT const char* XTNLVendorID() noexcept {
-  return suite::GuardedEntry("XTNLVendorID", static_cast<const char*>(nullptr),
-                             [&] { return suite::VendorIDText(); });
-}
-
-PD_EXPORT const char* XTNLVendorName() noexcept {
-  return suite::GuardedEntry("XTNLVendorName", static_cast<const char*>(nullptr),
-                             [&] { return suite::VendorNameText(); });
-}
+// XTNLVersion, XTNLIdentifier, XTNLVendorID and XTNLVendorName, as every plug-in of the suite.
+SUITE_IDENTITY_ENTRIES(suite::kBrevandGroup)
 
 PD_EXPORT long XTNLInitializeParam(PDExternal* external) noexcept {
   return suite::GuardedEntry("XTNLInitializeParam", -1L, [&] {

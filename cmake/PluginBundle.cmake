@@ -4,6 +4,8 @@
 # (the host handle, the bundle cache, the kept cursors) are its own. The foundation is compiled
 # once, as pd_foundation; only foundation/bundle_identifier.cpp, which holds the plug-in's
 # PD_BUNDLE_IDENTIFIER, is compiled with each plug-in.
+#
+# The loadable module exports only the names its version script lists (its entry functions).
 file(GLOB_RECURSE pd_foundation_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/foundation/*.cpp)
 set(pd_bundle_identifier_source ${PROJECT_SOURCE_DIR}/foundation/bundle_identifier.cpp)
 list(REMOVE_ITEM pd_foundation_sources ${pd_bundle_identifier_source})
@@ -13,7 +15,8 @@ set_target_properties(pd_foundation PROPERTIES
 target_include_directories(pd_foundation PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(pd_foundation PUBLIC pdhost)
 
-# pd_add_plugin(NAME <Name> IDENTIFIER <bundle id> SOURCE_DIR <dir> [RESOURCES_DIR <dir>])
+# pd_add_plugin(NAME <Name> IDENTIFIER <bundle id> SOURCE_DIR <dir> EXPORTS <version script>
+#               [RESOURCES_DIR <dir>])
 #   <Name>_objects  the plug-in's own compiled code (with its bundle identifier)
 #   <Name>_code     that code and the foundation as a static library, for the plug-in's unit tests
 #   <Name>          the loadable module inside the bundle
@@ -21,7 +24,10 @@ target_link_libraries(pd_foundation PUBLIC pdhost)
 #   ${<Name>_BUNDLE_DIR} is set in the caller's scope for build-time resource generators, which
 #   attach their outputs with add_dependencies(<Name>_bundle <their target>).
 function(pd_add_plugin)
-  cmake_parse_arguments(P "" "NAME;IDENTIFIER;SOURCE_DIR;RESOURCES_DIR" "" ${ARGN})
+  cmake_parse_arguments(P "" "NAME;IDENTIFIER;SOURCE_DIR;RESOURCES_DIR;EXPORTS" "" ${ARGN})
+  if(NOT P_EXPORTS)
+    message(FATAL_ERROR "pd_add_plugin(${P_NAME}): EXPORTS names no version script")
+  endif()
   set(bundle ${PD_BUNDLES_DIR}/${P_NAME}.bundle)
 
   file(GLOB_RECURSE plugin_sources CONFIGURE_DEPENDS ${P_SOURCE_DIR}/*.cpp)
@@ -39,9 +45,9 @@ function(pd_add_plugin)
 
   add_library(${P_NAME} MODULE ${objects})
   set_target_properties(${P_NAME} PROPERTIES PREFIX "" SUFFIX ".so"
-    LIBRARY_OUTPUT_DIRECTORY ${bundle}/Contents/Linux)
+    LIBRARY_OUTPUT_DIRECTORY ${bundle}/Contents/Linux LINK_DEPENDS ${P_EXPORTS})
   target_link_libraries(${P_NAME} PRIVATE pdhost)
-  target_link_options(${P_NAME} PRIVATE -Wl,--no-undefined)
+  target_link_options(${P_NAME} PRIVATE -Wl,--no-undefined -Wl,--version-script=${P_EXPORTS})
 
   set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${P_NAME}_resources.stamp)
   if(P_RESOURCES_DIR)

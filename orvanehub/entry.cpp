@@ -64,7 +64,7 @@ std::optional<std::int64_t> MajorVersion(const kit::Bundle* bundle, std::string&
 PD_EXPORT long XTNLVersion() noexcept {
   return suite::GuardedEntry("XTNLVersion", 0L, [&] {
     kit::log("Zentak OrvaneHub XTNLVersion");
-    return 1;
+    return kXTNLVersion;
   });
 }
 

@@ -102,15 +102,6 @@ BrevandSettingsPanel::BrevandSettingsPanel(const PanelTable& table, std::string 
 
 BrevandSettingsPanel::~BrevandSettingsPanel() = default;
 
-kit::ValidatingTextField* BrevandSettingsPanel::numberField(std::string_view outlet) const {
-  for (size_t i = 0; i < fields_.size(); ++i) {
-    if (table_.fields()[i].outlet == outlet) {
-      return fields_[i];
-    }
-  }
-  return nullptr;
-}
-
 void BrevandSettingsPanel::connectField(size_t index, kit::ValidatingTextField* field) {
   if (index < fields_.size()) {
     fields_[index] = field;

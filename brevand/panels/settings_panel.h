@@ -4,7 +4,6 @@
 
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "brevand/panels/panel_table.h"
@@ -33,11 +32,6 @@ class BrevandSettingsPanel : public kit::ViewController {
 
   CPDDrawingTool* tool() const { return tool_; }
   const PanelTable& table() const { return table_; }
-
-  // The outlets, once the nib is loaded (nullptr before, or for a name the table lacks).
-  kit::ValidatingTextField* numberField(std::string_view outlet) const;
-  kit::PopUpButton* anchorPopUp() const { return anchor_; }
-  kit::Button* guideCheckbox() const { return guide_; }
 
   // host: once, after the nib is connected: observes the end of editing of every number field.
   void awakeFromNib() override;

@@ -89,10 +89,14 @@ bool guarded(const LoadedBundle& b, Step step) {
   return false;
 }
 
-// Calls the identity functions; false when one of them throws.
+// Calls XTNLVersion; false when it throws.
+bool askVersion(LoadedBundle& b, const EntryFunctions& f) {
+  return guarded(b, [&] { b.version = f.version(); });
+}
+
+// Calls the other identity functions; false when one of them throws.
 bool identify(LoadedBundle& b, const EntryFunctions& f) {
   return guarded(b, [&] {
-    b.version = f.version();
     b.identifier = copied(f.identifier());
     b.vendorID = copied(f.vendorID());
     b.vendorName = copied(f.vendorName());
@@ -160,6 +164,17 @@ bool BundleLoader::load(const std::filesystem::path& givenPath) {
     return false;
   }
   const EntryFunctions functions = bindEntryFunctions(b.code);
+  // The version first: the other entry functions of another version may take other arguments.
+  if (functions.version != nullptr) {
+    if (!askVersion(b, functions)) {
+      return false;
+    }
+    if (b.version != kXTNLVersion) {
+      kit::log("pdhost: bundle " + where + " answers XTNLVersion " + std::to_string(b.version) +
+               ", but this host speaks version " + std::to_string(kXTNLVersion) + "; skipped");
+      return false;
+    }
+  }
   if (const char* missing = missingEntryFunction(functions)) {
     kit::log("pdhost: bundle " + where + " lacks the entry function " + missing + "; skipped");
     return false;

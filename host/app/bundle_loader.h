@@ -6,10 +6,12 @@
 // XTNLVendorName, XTNLName (where exported), then XTNLInitializeParam with a new PDExternal;
 // once every bundle is initialised, finishLaunching() calls XTNLDidFinishLaunchingNotification of
 // each bundle that exports it. A bundle whose code cannot be opened (missing, or no complete shared
-// object for this machine), that lacks a required entry function, whose entry function throws, or
-// that is loaded already (the same folder, another with its bundle identifier, or a plug-in whose
-// XTNLIdentifier a loaded one gave), is reported on the system log and skipped. Code once
-// opened is never closed: its static initialisers may have registered with the host already.
+// object for this machine), whose XTNLVersion is not kXTNLVersion (it is then asked nothing
+// more: its other functions may mean something else), that lacks a required entry function,
+// whose entry function throws, or that is loaded already (the same folder, another with its bundle
+// identifier, or a plug-in whose XTNLIdentifier a loaded one gave), is reported on the system log
+// and skipped. Code once opened is never closed: its static initialisers may have registered with
+// the host already.
 #pragma once
 
 #include <filesystem>

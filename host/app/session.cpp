@@ -56,7 +56,6 @@ PDDB& Session::newDrawing(bool canvasGiven) {
   if (tool_) {
     // As when the tool is chosen: the drawing draws with the current tool's attributes.
     drawings_.back()->SetCurrentAttributes(tool_->ToolAttributes().Attributes());
-    drawings_.back()->SetCurrentTextStyle(tool_->ToolAttributes().GetTextStyle());
   }
   bindDriver();
   return *drawings_.back();

@@ -4,7 +4,6 @@
 
 #include <dlfcn.h>
 
-#include <atomic>
 #include <system_error>
 
 #include "host/kit/log.h"
@@ -24,8 +23,6 @@ Registry& registry() {
   static Registry* instance = new Registry;
   return *instance;
 }
-
-std::atomic<Bundle*> mainBundle{nullptr};
 
 std::string canonicalFolder(const std::filesystem::path& path) {
   std::error_code error;
@@ -152,14 +149,6 @@ Bundle* Bundle::forAddress(const void* address) {
     return nullptr;
   }
   return load(contents.parent_path());
-}
-
-Bundle* Bundle::main() {
-  return mainBundle.load();
-}
-
-void Bundle::setMain(Bundle* bundle) {
-  mainBundle.store(bundle);
 }
 
 std::string Bundle::executablePath() const {

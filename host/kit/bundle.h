@@ -34,18 +34,13 @@ class PD_API Bundle {
   // host's bundle for its own.
   static Bundle* forAddress(const void* address);
 
-  // The host application's own bundle; nullptr unless the host set one.
-  static Bundle* main();
-  static void setMain(Bundle* bundle);
-
   const std::string& identifier() const { return identifier_; }  // empty when the plist has none
   const std::string& bundlePath() const { return bundlePath_; }
   const std::string& resourcePath() const { return resourcePath_; }
   // Contents/Linux/<CFBundleExecutable>.so; empty when the plist names no executable.
   std::string executablePath() const;
 
-  // The Info.plist's whole dictionary, and one of its values (nullopt when absent).
-  const Value::Dictionary& infoDictionary() const { return info_; }
+  // One value of the Info.plist (nullopt when absent).
   std::optional<Value> infoValue(std::string_view key) const;
 
   // The path of resource `name` with extension `type` (empty when `name` carries it), found in

@@ -25,7 +25,6 @@ class PD_API Button : public Control {
   ~Button() override;
 
   ButtonType buttonType() const { return type_; }
-  void setButtonType(ButtonType type) { type_ = type; }
   const std::string& title() const { return title_; }
   void setTitle(std::string title) { title_ = std::move(title); }
 

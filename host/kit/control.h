@@ -53,8 +53,6 @@ class PD_API Control : public View {
   int intValue() const;
   void setIntValue(int value) { setDoubleValue(value); }
   std::int64_t integerValue() const;
-  void setIntegerValue(std::int64_t value) { setDoubleValue(static_cast<double>(value)); }
-  float floatValue() const { return static_cast<float>(doubleValue()); }
   void setFloatValue(float value) { setDoubleValue(value); }
 
   // What a user does to the control, driven by a text (pdhost's scripts): each control reads it

@@ -23,11 +23,6 @@ void PopUpButton::addItemsWithTitles(const std::vector<std::string>& titles) {
   }
 }
 
-void PopUpButton::removeAllItems() {
-  items_.clear();
-  selected_ = -1;
-}
-
 std::string PopUpButton::itemTitleAtIndex(long index) const {
   return ChoiceTitle(items_, index);
 }

@@ -17,7 +17,6 @@ class PD_API PopUpButton : public Control {
 
   void addItemWithTitle(std::string title);
   void addItemsWithTitles(const std::vector<std::string>& titles);
-  void removeAllItems();
   long numberOfItems() const { return static_cast<long>(items_.size()); }
   const std::vector<std::string>& itemTitles() const { return items_; }
   // Empty when the index is out of range.

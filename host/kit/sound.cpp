@@ -70,7 +70,6 @@ std::unique_ptr<Sound> Sound::initWithContentsOfFile(const std::string& path, bo
   sound->channels_ = facts.channels;
   sound->sampleRate_ = facts.sampleRate;
   sound->frames_ = facts.frames;
-  sound->byReference_ = byReference;
   return sound;
 }
 

@@ -43,7 +43,6 @@ class PD_API Sound {
   int sampleRate() const { return sampleRate_; }
   std::int64_t frames() const { return frames_; }
   double duration() const;
-  bool isByReference() const { return byReference_; }
 
   // Starts playing through the current audio sink and returns at once, true when it started.
   // Playing again while a play is under way starts another one.
@@ -56,7 +55,6 @@ class PD_API Sound {
   int channels_ = 0;
   int sampleRate_ = 0;
   std::int64_t frames_ = 0;
-  bool byReference_ = true;
   std::vector<short> samples_;  // the copied samples, empty by reference
 };
 

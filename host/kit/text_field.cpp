@@ -28,12 +28,10 @@ bool TextField::userEdit(std::string_view text) {
     return false;
   }
   setStringValue(text);
-  editing_ = true;
   return true;
 }
 
 void TextField::endEditing() {
-  editing_ = false;
   validateEditing();
   NotificationCenter::defaultCenter().post(NSControlTextDidEndEditingNotification, this);
   sendAction();

@@ -18,7 +18,6 @@ class PD_API TextField : public Control {
   // A label is a text field the user cannot edit.
   bool isEditable() const { return editable_; }
   void setEditable(bool editable) { editable_ = editable; }
-  bool isEditing() const { return editing_; }
 
   bool acceptsFirstResponder() const override;
 
@@ -40,7 +39,6 @@ class PD_API TextField : public Control {
 
  private:
   bool editable_ = true;
-  bool editing_ = false;
 };
 
 }  // namespace kit

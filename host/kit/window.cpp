@@ -78,18 +78,6 @@ void Window::close() {
   }
 }
 
-void Window::setContentView(std::unique_ptr<View> view) {
-  if (!view) {
-    view = std::make_unique<View>(Rect{0, 0, frame_.width, frame_.height});
-  }
-  if (contains(firstResponder_)) {
-    firstResponder_ = nullptr;
-  }
-  contentView_->window_ = nullptr;
-  contentView_ = std::move(view);
-  contentView_->window_ = this;
-}
-
 void Window::hostView(View* root) {
   if (root == nullptr || root->window_ == this) {
     return;

@@ -42,7 +42,6 @@ class PD_API Window : public Object {
 
   // Never null: a window starts with an empty content view of its size.
   View* contentView() const { return contentView_.get(); }
-  void setContentView(std::unique_ptr<View> view);
   // Shows a view that someone else owns (a panel's view in the host's settings area). The view
   // leaves the window when it dies or when the window does.
   void hostView(View* root);

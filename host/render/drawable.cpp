@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "host/kit/log.h"
+#include "host/sdk/object_finite.h"
 
 namespace render {
 namespace {

@@ -33,8 +33,6 @@ class PD_API PDColor {
   double Green() const { return green_; }
   double Blue() const { return blue_; }
   double Alpha() const { return alpha_; }
-  void SetAlpha(double alpha);
-  RGBColor RGB() const;
 
   bool operator==(const PDColor&) const = default;
 
@@ -56,9 +54,6 @@ inline PDColor kWhiteColor() {
 }
 inline PDColor kRedColor() {
   return PDColor(1.0, 0.0, 0.0);
-}
-inline PDColor kGreenColor() {
-  return PDColor(0.0, 1.0, 0.0);
 }
 inline PDColor kBlueColor() {
   return PDColor(0.0, 0.0, 1.0);

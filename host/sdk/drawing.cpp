@@ -8,6 +8,7 @@
 #include <string>
 
 #include "host/kit/log.h"
+#include "host/sdk/object_finite.h"
 
 namespace {
 

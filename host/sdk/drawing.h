@@ -46,11 +46,9 @@ class PD_API PDDB {
   bool VerticalAxisFlipped() const { return verticalAxisFlipped_; }
   void SetVerticalAxisFlipped(bool flipped) { verticalAxisFlipped_ = flipped; }
 
-  // The attributes and text style that the current tool draws with.
+  // The attributes that the current tool draws with.
   const PDAttributeRec& CurrentAttributes() const { return attributes_; }
   void SetCurrentAttributes(const PDAttributeRec& attributes) { attributes_ = attributes; }
-  const PDTextStyleRecord& CurrentTextStyle() const { return textStyle_; }
-  void SetCurrentTextStyle(const PDTextStyleRecord& style) { textStyle_ = style; }
 
   void UnselectAll();
   // Removes the selected objects (top level) as one undoable step, or as part of the open one;
@@ -86,7 +84,6 @@ class PD_API PDDB {
   bool gridSnap_ = false;
   bool verticalAxisFlipped_ = false;
   PDAttributeRec attributes_;
-  PDTextStyleRecord textStyle_;
   std::vector<UndoStep> undo_;
   int openSteps_ = 0;
 };

@@ -46,6 +46,3 @@ class PD_API PDMenuHandler {
 
 // The host's menu, in the order the handlers were added.
 PD_API std::vector<PDMenuHandler*> PDMenuItems();
-
-// The first item with exactly this title, or nullptr.
-PD_API PDMenuHandler* PDFindMenuItem(std::string_view title);

@@ -205,10 +205,6 @@ class PD_API PDObject {
   std::uint64_t serial_ = 0;
 };
 
-// True when every coordinate, size and angle of `object`, and of each of its children, is a
-// finite number (fields its kind does not use are zero and pass).
-PD_API bool PDObjectIsFinite(const PDObject& object);
-
 // The pen colour of tracking feedback.
 PD_API PDColor kTrackingColor();
 

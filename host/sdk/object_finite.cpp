@@ -1,5 +1,6 @@
-// Whether an object's geometry is all finite numbers: the drawing's guard against objects that
-// nothing could draw, pick or save.
+// The finiteness rule of drawing objects, shared by the drawing, the renderer and the tools.
+#include "host/sdk/object_finite.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -18,14 +19,18 @@ bool finite(const PDTRect<double>& r) {
 
 }  // namespace
 
+bool PDLineIsFinite(const PDTLine<double>& line) {
+  return finite(line.first) && finite(line.second);
+}
+
 bool PDObjectIsFinite(const PDObject& object) {
   // Every field is checked whatever the kind: unused ones are zero, and a kind that changes
   // its mind about which fields it draws cannot slip past.
-  // A handle never made holds nothing to check, and checking must not make one.
+  // A handle never made holds nothing to check, and checking must not make one: tools check
+  // what they build on every mouse move.
   const PDPolygon* polygon = object.PolygonIfMade();
   const PDObjectList* children = object.GroupListIfMade();
-  return finite(object.Line().first) && finite(object.Line().second) &&
-         finite(object.DataPoint()) && finite(object.DataRect()) &&
+  return PDLineIsFinite(object.Line()) && finite(object.DataPoint()) && finite(object.DataRect()) &&
          std::isfinite(object.Rotation()) && std::isfinite(object.OvalRad()) &&
          std::isfinite(object.StartAngle()) && std::isfinite(object.ArcAngle()) &&
          finite(object.TextData().Bounds()) &&

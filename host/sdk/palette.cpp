@@ -34,7 +34,6 @@ void tellDelegate(const PDToolPaletteItemRef& item, void (CPDDrawingToolDelegate
 void adoptInActiveDrawing(const PDToolAttr& attributes) {
   if (PDDB* db = ActiveDrawingWindow()) {
     db->SetCurrentAttributes(attributes.Attributes());
-    db->SetCurrentTextStyle(attributes.GetTextStyle());
   }
 }
 

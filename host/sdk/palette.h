@@ -83,8 +83,8 @@ class PD_API PDToolPalette {
   // The tool the user has chosen, or nullptr.
   static PDToolPaletteItemRef CurrentTool();
   // Chooses a tool as the user does by clicking it: the active drawing (if any) takes the tool's
-  // attributes and text style as its current ones, the previous tool's delegate is told
-  // becomeInactive, the new one's becomeActive. Null chooses no tool.
+  // attributes as its current ones, the previous tool's delegate is told becomeInactive, the new
+  // one's becomeActive. Null chooses no tool.
   static void SetCurrentTool(PDToolPaletteItemRef item);
 
  private:

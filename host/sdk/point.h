@@ -82,7 +82,6 @@ struct PDTPoint {
     return p.Rotate(angle, centre);
   }
 
-  bool IsZero() const { return v == 0 && h == 0; }
   // Distance from (0, 0): the length of the point taken as a vector.
   T Length() const { return std::hypot(h, v); }
   T Distance(const PDTPoint& other) const { return (*this - other).Length(); }

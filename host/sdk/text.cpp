@@ -113,10 +113,6 @@ bool PDText::SetRTFDData(const PDRTFDData& data, bool applyColor) {
   return true;
 }
 
-PDRTFDData PDText::RTFDData() const {
-  return MakeRTFDData(text_, style_.FontColor());
-}
-
 void PDText::SetTextStyle(const PDTextStyleRecord& style, int /*run*/) {
   style_ = style;
 }

@@ -26,14 +26,12 @@ class PD_API PDTextStyleRecord {
                     double lineSpacing);
 
   const std::string& FontName() const { return fontName_; }
-  void SetFontName(std::string name) { fontName_ = std::move(name); }
   double FontSize() const { return fontSize_; }
   // Ignores sizes that are not positive and finite.
   void SetFontSize(double size);
   const PDColor& FontColor() const { return color_; }
   void SetFontColor(const PDColor& color) { color_ = color; }
   int Align() const { return align_; }
-  void SetAlign(int align) { align_ = align; }
   double LineSpacing() const { return lineSpacing_; }
   void SetLineSpacing(double spacing);
 
@@ -71,7 +69,6 @@ class PD_API PDText {
   // Takes the text from rich-text data, and its colour too when applyColor is set. Data that
   // MakeRTFDData did not make is refused: false, nothing changes.
   bool SetRTFDData(const PDRTFDData& data, bool applyColor);
-  PDRTFDData RTFDData() const;
 
   void SetText(std::string text) { text_ = std::move(text); }
   const std::string& Text() const { return text_; }

@@ -42,10 +42,6 @@ const std::array<HubMenuRow, 5> kRows = {{
 
 }  // namespace
 
-std::span<const HubMenuRow> HubMenuRows() {
-  return kRows;
-}
-
 void BuildHubMenu() {
   // Items of an earlier build are no longer in the host's menu (it was emptied): they go.
   for (const HubMenuRow& row : kRows) {

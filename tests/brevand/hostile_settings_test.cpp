@@ -13,6 +13,7 @@
 #include "brevand/settings.h"
 #include "brevand/tools/delegates.h"
 #include "host/kit/sound.h"
+#include "host/sdk/object_finite.h"
 #include "tests/brevand/tool_run.h"
 
 namespace pdtest {

@@ -17,6 +17,7 @@
 #include "host/kit/clock.h"
 #include "host/kit/log.h"
 #include "host/kit/sound.h"
+#include "host/sdk/object_finite.h"
 #include "tests/brevand/tool_run.h"
 
 namespace pdtest {

@@ -1,6 +1,6 @@
 // libpdhost.so exports its interface and nothing of its insides, and that interface is all the
 // bundles need: every name a plug-in imports resolves in libpdhost's exports or in the standard
-// libraries the plug-in names.
+// libraries the plug-in names. Each bundle in turn exports its entry functions and nothing else.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
@@ -140,6 +140,41 @@ TEST(LibraryExportsTest, EveryNameABundleImportsIsDefined) {
     for (void* handle : others) {
       dlclose(handle);
     }
+  }
+}
+
+// Pins a bundle built without its export list, or a name added beside the entry functions: the
+// bundles exported the standard library's instantiations and unique statics (Orvane Hub 138
+// names) next to their five to seven entry functions.
+TEST(LibraryExportsTest, EveryBundleExportsItsEntryFunctionsAndNothingElse) {
+  const std::vector<std::string> identity = {"XTNLVersion", "XTNLIdentifier", "XTNLVendorID",
+                                             "XTNLVendorName", "XTNLInitializeParam"};
+  const auto with = [&](std::vector<std::string> more) {
+    more.insert(more.end(), identity.begin(), identity.end());
+    return more;
+  };
+  const std::vector<std::string> probe =
+      with({"XTNLName", "XTNLDidFinishLaunchingNotification", "ProbeSetValue", "ProbeValue"});
+  struct Case {
+    std::string path;
+    std::vector<std::string> exports;
+  };
+  const Case cases[] = {
+      {PD_BUNDLES_DIR "/Brevand.bundle/Contents/Linux/Brevand.so", identity},
+      {PD_BUNDLES_DIR "/Ostrana.bundle/Contents/Linux/Ostrana.so", identity},
+      {PD_BUNDLES_DIR "/OrvaneHub.bundle/Contents/Linux/OrvaneHub.so",
+       with({"XTNLName", "XTNLDidFinishLaunchingNotification"})},
+      {PD_TEST_BUNDLES_DIR "/ProbeA.bundle/Contents/Linux/ProbeA.so", probe},
+      {PD_TEST_BUNDLES_DIR "/ProbeB.bundle/Contents/Linux/ProbeB.so", probe},
+      {PD_TEST_BUNDLES_DIR "/ProbeTool.bundle/Contents/Linux/ProbeTool.so", identity},
+  };
+  for (const Case& c : cases) {
+    const std::optional<pdtest::DynamicTable> table = pdtest::readDynamicTable(c.path);
+    ASSERT_TRUE(table) << c.path;
+    const std::vector<std::string> names = pdtest::exportedNames(*table);
+    const std::set<std::string> exported(names.begin(), names.end());
+    const std::set<std::string> expected(c.exports.begin(), c.exports.end());
+    EXPECT_EQ(exported, expected) << fileName(c.path);
   }
 }
 

@@ -21,6 +21,18 @@ const std::string kProbeA = std::string(PD_TEST_BUNDLES_DIR) + "/ProbeA.bundle";
 const std::string kProbeB = std::string(PD_TEST_BUNDLES_DIR) + "/ProbeB.bundle";
 const std::string kNoVendorName = std::string(PD_TEST_BUNDLES_DIR) + "/ProbeNoVendorName.bundle";
 const std::string kThrowingInit = std::string(PD_TEST_BUNDLES_DIR) + "/ProbeThrowingInit.bundle";
+const std::string kOtherVersion = std::string(PD_TEST_BUNDLES_DIR) + "/ProbeOtherVersion.bundle";
+
+// The lines of `text` that hold `part`.
+size_t linesHolding(const std::string& text, const std::string& part) {
+  size_t count = 0;
+  for (size_t start = 0; start < text.size();) {
+    const size_t end = std::min(text.find('\n', start), text.size());
+    count += text.substr(start, end - start).find(part) != std::string::npos ? 1u : 0u;
+    start = end + 1;
+  }
+  return count;
+}
 
 TEST(LoaderTest, TwoBundlesKeepTheirOwnStaticsAndAreToldInTheHostsOrder) {
   TempDir dir;
@@ -52,6 +64,7 @@ TEST(LoaderTest, LoadsEveryBundleOfTheDefaultFolder) {
 struct FaultCase {
   std::string bundle;
   std::string logged;
+  size_t linesNamingIt = 1;  // log lines that name the bundle, the loader's report among them
 };
 
 void PrintTo(const FaultCase& c, std::ostream* os) {
@@ -68,6 +81,11 @@ TEST_P(FaultyBundleTest, IsReportedAndSkippedWhileTheOthersLoad) {
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "still here\n");
   EXPECT_NE(run.log.find(GetParam().logged), std::string::npos) << run.log;
+  // Nothing more of the bundle is heard: a bundle of another version that was asked for its
+  // identifier would throw and add a line.
+  EXPECT_EQ(linesHolding(run.log, std::filesystem::path(GetParam().bundle).stem().string()),
+            GetParam().linesNamingIt)
+      << run.log;
   EXPECT_EQ(linesStartingWith(run.log, "ProbeA: value 1").size(), 1u) << run.log;
 }
 
@@ -77,7 +95,11 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{kNoVendorName, "lacks the entry function XTNLVendorName; skipped"},
         FaultCase{kThrowingInit,
                   "bundle ProbeThrowingInit failed while initialising: faulty plug-in refuses"},
-        FaultCase{"/nonexistent/Nowhere.bundle", "is not a bundle"}));
+        FaultCase{kOtherVersion,
+                  "ProbeOtherVersion.bundle answers XTNLVersion 2, but this host speaks version 1; "
+                  "skipped"},
+        // The bundle reader reports the missing Info.plist as well.
+        FaultCase{"/nonexistent/Nowhere.bundle", "is not a bundle", 2}));
 
 // Where the last loadable segment of the shared object `file` ends: a debug build keeps its
 // debugging sections after it, so cutting the file in half may leave every segment whole.

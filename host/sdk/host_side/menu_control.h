@@ -14,6 +14,9 @@ struct PD_API PDMenuChoice {
   bool performed = false;
 };
 
+// The first item with exactly this title, or nullptr.
+PD_API PDMenuHandler* PDFindMenuItem(std::string_view title);
+
 // Chooses an item as a user would: asks Enabled, and calls Perform only when it is enabled.
 PD_API PDMenuChoice PDChooseMenuItem(std::string_view title, PDDB* db);
 

@@ -1,15 +1,23 @@
 // A plug-in with a fault the host must survive, built once per fault into a bundle kept outside
 // the default bundles folder: PD_FAULT_MISSING_VENDOR_NAME leaves out a required entry function,
-// PD_FAULT_THROWING_INIT throws out of XTNLInitializeParam.
+// PD_FAULT_THROWING_INIT throws out of XTNLInitializeParam, PD_FAULT_OTHER_VERSION answers another
+// XTNLVersion and throws when asked anything more.
 #include <stdexcept>
 
 #include "host/sdk/entry.h"
 
 PD_EXPORT long XTNLVersion() {
-  return 1;
+#ifdef PD_FAULT_OTHER_VERSION
+  return kXTNLVersion + 1;
+#else
+  return kXTNLVersion;
+#endif
 }
 
 PD_EXPORT const char* XTNLIdentifier() {
+#ifdef PD_FAULT_OTHER_VERSION
+  throw std::runtime_error("a plug-in of another version was asked for its identifier");
+#endif
   return "6F2C1A90-4B7E-4D3A-ffff-000000000099";
 }
 

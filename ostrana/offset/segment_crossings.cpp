@@ -58,6 +58,7 @@ void CrossingSplitter::BuildGrid(const std::vector<XY>& points) {
   ny_ = std::min(kMaxCellsPerSide, static_cast<int>(h / cell_) + 1);
   const size_t cells = static_cast<size_t>(nx_) * static_cast<size_t>(ny_);
   cellStart_.assign(cells + 1, 0);
+  boxes_.resize(edgeCount_);
   const auto edgeEnds = [&](uint32_t e, XY& a, XY& b) {
     a = points[e];
     b = points[e + 1 < points.size() ? e + 1 : 0];
@@ -65,6 +66,7 @@ void CrossingSplitter::BuildGrid(const std::vector<XY>& points) {
   XY a, b;
   for (uint32_t e = 0; e < edgeCount_; ++e) {
     edgeEnds(e, a, b);
+    boxes_[e] = Box{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
     ForEachCell(a, b, [&](size_t c) { ++cellStart_[c + 1]; });
   }
   for (size_t c = 0; c < cells; ++c) {
@@ -217,12 +219,20 @@ void CrossingSplitter::Split(std::vector<XY>& points, bool closed, std::vector<S
   for (uint32_t e = 0; e < edgeCount_; ++e) {
     a = points[e];
     b = points[e + 1 < n ? e + 1 : 0];
+    const Box& box = boxes_[e];
     ForEachCell(a, b, [&](size_t c) {
-      for (uint32_t k = cellStart_[c]; k < cellStart_[c + 1]; ++k) {
-        const uint32_t f = cellEdges_[k];
-        if (f > e && stamp_[f] != e) {
+      // A cell lists its edges in order: only the later ones are tested from here.
+      const auto last = cellEdges_.begin() + cellStart_[c + 1];
+      for (auto it = std::upper_bound(cellEdges_.begin() + cellStart_[c], last, e); it != last;
+           ++it) {
+        const uint32_t f = *it;
+        if (stamp_[f] != e) {
           stamp_[f] = e;
-          Test(points, e, f);
+          const Box& other = boxes_[f];
+          if (box.maxX >= other.minX && other.maxX >= box.minX && box.maxY >= other.minY &&
+              other.maxY >= box.minY) {
+            Test(points, e, f);
+          }
         }
       }
     });

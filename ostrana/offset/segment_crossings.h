@@ -38,6 +38,9 @@ class CrossingSplitter {
     double t;
     uint32_t point;
   };
+  struct Box {
+    double minX, minY, maxX, maxY;
+  };
   void BuildGrid(const std::vector<XY>& points);
   template <typename F>
   void ForEachCell(const XY& a, const XY& b, F&& f) const;
@@ -51,6 +54,7 @@ class CrossingSplitter {
   std::vector<uint32_t> cellStart_;
   std::vector<uint32_t> cellEdges_;
   std::vector<uint32_t> stamp_;
+  std::vector<Box> boxes_;  // per edge, its bounding box
   std::vector<Event> events_;
   std::vector<uint32_t> order_;
   std::vector<uint32_t> canonical_;

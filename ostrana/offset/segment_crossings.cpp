@@ -63,20 +63,29 @@ void CrossingSplitter::BuildGrid(const std::vector<XY>& points) {
     a = points[e];
     b = points[e + 1 < points.size() ? e + 1 : 0];
   };
+  // Each edge's cells are walked once, kept in edge order for the search.
+  edgeCellStart_.resize(edgeCount_ + 1);
+  edgeCells_.clear();
   XY a, b;
   for (uint32_t e = 0; e < edgeCount_; ++e) {
     edgeEnds(e, a, b);
     boxes_[e] = Box{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
-    ForEachCell(a, b, [&](size_t c) { ++cellStart_[c + 1]; });
+    edgeCellStart_[e] = static_cast<uint32_t>(edgeCells_.size());
+    ForEachCell(a, b, [&](size_t c) {
+      edgeCells_.push_back(static_cast<uint32_t>(c));
+      ++cellStart_[c + 1];
+    });
   }
+  edgeCellStart_[edgeCount_] = static_cast<uint32_t>(edgeCells_.size());
   for (size_t c = 0; c < cells; ++c) {
     cellStart_[c + 1] += cellStart_[c];
   }
   cellEdges_.resize(cellStart_[cells]);
   order_.assign(cellStart_.begin(), cellStart_.end() - 1);  // fill positions
   for (uint32_t e = 0; e < edgeCount_; ++e) {
-    edgeEnds(e, a, b);
-    ForEachCell(a, b, [&](size_t c) { cellEdges_[order_[c]++] = e; });
+    for (uint32_t k = edgeCellStart_[e]; k < edgeCellStart_[e + 1]; ++k) {
+      cellEdges_[order_[edgeCells_[k]]++] = e;
+    }
   }
 }
 
@@ -215,12 +224,10 @@ void CrossingSplitter::Split(std::vector<XY>& points, bool closed, std::vector<S
   }
   BuildGrid(points);
   stamp_.assign(edgeCount_, std::numeric_limits<uint32_t>::max());
-  XY a, b;
   for (uint32_t e = 0; e < edgeCount_; ++e) {
-    a = points[e];
-    b = points[e + 1 < n ? e + 1 : 0];
     const Box& box = boxes_[e];
-    ForEachCell(a, b, [&](size_t c) {
+    for (uint32_t cellIndex = edgeCellStart_[e]; cellIndex < edgeCellStart_[e + 1]; ++cellIndex) {
+      const uint32_t c = edgeCells_[cellIndex];
       // A cell lists its edges in order: only the later ones are tested from here.
       const auto last = cellEdges_.begin() + cellStart_[c + 1];
       for (auto it = std::upper_bound(cellEdges_.begin() + cellStart_[c], last, e); it != last;
@@ -235,7 +242,7 @@ void CrossingSplitter::Split(std::vector<XY>& points, bool closed, std::vector<S
           }
         }
       }
-    });
+    }
   }
   BucketSort(
       events_, edgeCount_, [](const Event& e) { return e.edge; },

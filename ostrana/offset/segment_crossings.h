@@ -54,7 +54,9 @@ class CrossingSplitter {
   std::vector<uint32_t> cellStart_;
   std::vector<uint32_t> cellEdges_;
   std::vector<uint32_t> stamp_;
-  std::vector<Box> boxes_;  // per edge, its bounding box
+  std::vector<Box> boxes_;
+  std::vector<uint32_t> edgeCellStart_;  // per edge, into edgeCells_
+  std::vector<uint32_t> edgeCells_;      // per edge, its bounding box
   std::vector<Event> events_;
   std::vector<uint32_t> order_;
   std::vector<uint32_t> canonical_;

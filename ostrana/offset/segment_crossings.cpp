@@ -177,23 +177,25 @@ void CrossingSplitter::Test(std::vector<XY>& points, uint32_t i, uint32_t j) {
 // leave the graph's order round its points inconsistent.
 void CrossingSplitter::Unify(std::vector<XY>& points) {
   const uint32_t n = static_cast<uint32_t>(points.size());
-  order_.resize(n);
+  // Sorted as records of (x, y, index) with their grid column, so that the sort reads its keys
+  // in place.
+  keys_.resize(n);
   for (uint32_t k = 0; k < n; ++k) {
-    order_[k] = k;
+    const uint32_t column = static_cast<uint32_t>(
+        std::clamp(static_cast<int>(std::floor((points[k].x - minX_) / cell_)), 0, nx_ - 1));
+    keys_[k] = Key{points[k].x, points[k].y, k, column};
   }
   // By grid column, then by x within it: the same order as by x alone.
-  const auto column = [&](uint32_t p) {
-    return static_cast<uint32_t>(
-        std::clamp(static_cast<int>(std::floor((points[p].x - minX_) / cell_)), 0, nx_ - 1));
-  };
   BucketSort(
-      order_, static_cast<uint32_t>(nx_), column,
-      [&](uint32_t p, uint32_t q) {
-        const XY& a = points[p];
-        const XY& b = points[q];
-        return a.x < b.x || (a.x == b.x && (a.y < b.y || (a.y == b.y && p < q)));
+      keys_, static_cast<uint32_t>(nx_), [](const Key& p) { return p.column; },
+      [](const Key& a, const Key& b) {
+        return a.x < b.x || (a.x == b.x && (a.y < b.y || (a.y == b.y && a.point < b.point)));
       },
-      counts_, indexScratch_);
+      counts_, keyScratch_);
+  order_.resize(n);
+  for (uint32_t k = 0; k < n; ++k) {
+    order_[k] = keys_[k].point;
+  }
   const double hair = kSameCrossing * std::max<double>(nx_, ny_) * cell_;
   canonical_.resize(n);
   for (uint32_t k = 0; k < n; ++k) {

@@ -41,6 +41,12 @@ class CrossingSplitter {
   struct Box {
     double minX, minY, maxX, maxY;
   };
+  struct Key {
+    double x;
+    double y;
+    uint32_t point;
+    uint32_t column;
+  };
   void BuildGrid(const std::vector<XY>& points);
   template <typename F>
   void ForEachCell(const XY& a, const XY& b, F&& f) const;
@@ -62,7 +68,8 @@ class CrossingSplitter {
   std::vector<uint32_t> canonical_;
   std::vector<uint32_t> counts_;
   std::vector<Event> eventScratch_;
-  std::vector<uint32_t> indexScratch_;
+  std::vector<Key> keys_;
+  std::vector<Key> keyScratch_;
 };
 
 }  // namespace equidistanza

@@ -170,10 +170,10 @@ void BM_Clipper(benchmark::State& state, const Input& input) {
   state.counters["points"] = double(points);
 }
 
-// One tracking call of the offset tool in interactive mode, the polygon picked at its first
-// vertex and the mouse outside it where the distance measures 5: the pick, the polygon
-// conversion, the distance, the offset with loops removed and the preview list, as the host
-// calls it on every mouse move.
+// One mouse move of the offset tool in interactive mode, the polygon picked at its first vertex
+// and the mouse outside it where the distance measures 5: the pick, the polygon conversion, the
+// distance, the offset with loops removed and the preview list, as the host calls it on every
+// mouse move.
 void BM_CreateObjects(benchmark::State& state, const Input& input) {
   static pdbench::ScratchFolder folder;
   // The cursors and cues come from the bundle; without it every call would log a missing image.
@@ -203,9 +203,15 @@ void BM_CreateObjects(benchmark::State& state, const Input& input) {
   PDToolDriver driver(db, tool);
   driver.click(a);
   driver.move(mouse);
+  // The mouse steps between two points a hair apart, so that no call repeats the inputs of the
+  // one before and the tool never reuses its last offset, as on a real mouse move.
+  const Pt nudged(mouse.v + out.v * 1e-6, mouse.h + out.h * 1e-6);
   size_t points = 0;
+  bool flip = false;
   for (auto _ : state) {
-    PDObjectList preview = delegate.createObjects(kPDPhaseTracking);
+    driver.move(flip ? nudged : mouse);
+    flip = !flip;
+    const PDObjectList& preview = driver.lastPreview();
     points = preview.size() == 2 ? preview[1].PolygonRef().size() : 0;
     benchmark::DoNotOptimize(preview);
   }

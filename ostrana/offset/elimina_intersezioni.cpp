@@ -44,15 +44,15 @@ std::vector<std::vector<Point>> EliminaIntersezioni(bool closed, const std::vect
                                                     double distance,
                                                     const equidistanza::OffsetOptions& options) {
   Workspace& work = Work();
-  work.raw.assign(raw.begin(), raw.end());
   if (closed) {
     const double area = Area2(source);
-    work.closedUnion.Resolve(work.raw, area < 0 ? -1 : 1, work.pieces);
+    work.closedUnion.Resolve(raw, area < 0 ? -1 : 1, work.pieces);
   } else {
     work.source.clear();
     for (const Point& p : source) {
       work.source.push_back(XY{p.h, p.v});
     }
+    work.raw.assign(raw.begin(), raw.end());  // the clip splits it in place
     work.openClip.Clip(work.source, work.raw, distance, options.tolerance, work.pieces);
   }
   std::vector<std::vector<Point>> pieces;

@@ -70,6 +70,52 @@ PDObject SourcePolygon(const PDObject& picked) {
   return ObjectToPoly(picked, PDUserDefaults::PolyError());
 }
 
+// The offset of the last call, reused when a call asks for it again with the very same source
+// points, side, distance and options: the commit repeats the preview it follows, and a large
+// outline's offset is the whole cost of either.
+struct LastOffset {
+  std::vector<PDTPoint<double>> points;
+  bool closed = false;
+  PDTPoint<double> side;
+  double distance = 0;
+  equidistanza::OffsetOptions options;
+  std::vector<PDObject> pieces;
+  bool valid = false;
+};
+
+std::vector<PDObject> SameOffset(const PDObject& source, const PDTPoint<double>& side,
+                                 double distance) {
+  thread_local LastOffset last;
+  const equidistanza::OffsetOptions options = equidistanza::OffsetOptionsFromSettings();
+  const std::vector<PDTPoint<double>>& points = source.PolygonRef()->Points();
+  // Compared bit for bit, so that a NaN anywhere never matches and is computed afresh.
+  const auto same = [](double a, double b) { return a == b; };
+  if (last.valid && last.closed == source.Closed() && same(last.side.h, side.h) &&
+      same(last.side.v, side.v) && same(last.distance, distance) &&
+      last.options.smooth == options.smooth && last.options.removeLoops == options.removeLoops &&
+      same(last.options.tolerance, options.tolerance) &&
+      same(last.options.mitreLimit, options.mitreLimit) && last.points == points) {
+    std::vector<PDObject> copies;
+    for (const PDObject& piece : last.pieces) {
+      copies.push_back(piece.Copy());
+    }
+    return copies;
+  }
+  last.valid = false;
+  std::vector<PDObject> pieces = CreaEquidistanza(source, side, distance, options);
+  last.points = points;
+  last.closed = source.Closed();
+  last.side = side;
+  last.distance = distance;
+  last.options = options;
+  last.pieces.clear();
+  for (const PDObject& piece : pieces) {
+    last.pieces.push_back(piece.Copy());
+  }
+  last.valid = true;
+  return pieces;
+}
+
 // The typed and locked distance wins over the preset or the mouse; otherwise the computed one
 // becomes the distance the numeric field shows.
 Offset OffsetOf(PDDB* db, const PDObject& picked, const PDTPoint<double>& side) {
@@ -79,8 +125,7 @@ Offset OffsetOf(PDDB* db, const PDObject& picked, const PDTPoint<double>& side) 
     distance = CalcolaDistanza(db, source, side);
     distanzaSingola = distance;
   }
-  std::vector<PDObject> pieces =
-      CreaEquidistanza(source, side, distance, equidistanza::OffsetOptionsFromSettings());
+  std::vector<PDObject> pieces = SameOffset(source, side, distance);
   for (PDObject& piece : pieces) {
     piece = piece.CopyWithTrackingAttributes();
   }

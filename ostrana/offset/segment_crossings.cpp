@@ -58,23 +58,34 @@ void CrossingSplitter::BuildGrid(const std::vector<XY>& points) {
   ny_ = std::min(kMaxCellsPerSide, static_cast<int>(h / cell_) + 1);
   const size_t cells = static_cast<size_t>(nx_) * static_cast<size_t>(ny_);
   cellStart_.assign(cells + 1, 0);
+  boxes_.resize(edgeCount_);
   const auto edgeEnds = [&](uint32_t e, XY& a, XY& b) {
     a = points[e];
     b = points[e + 1 < points.size() ? e + 1 : 0];
   };
+  // Each edge's cells are walked once, kept in edge order for the search.
+  edgeCellStart_.resize(edgeCount_ + 1);
+  edgeCells_.clear();
   XY a, b;
   for (uint32_t e = 0; e < edgeCount_; ++e) {
     edgeEnds(e, a, b);
-    ForEachCell(a, b, [&](size_t c) { ++cellStart_[c + 1]; });
+    boxes_[e] = Box{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    edgeCellStart_[e] = static_cast<uint32_t>(edgeCells_.size());
+    ForEachCell(a, b, [&](size_t c) {
+      edgeCells_.push_back(static_cast<uint32_t>(c));
+      ++cellStart_[c + 1];
+    });
   }
+  edgeCellStart_[edgeCount_] = static_cast<uint32_t>(edgeCells_.size());
   for (size_t c = 0; c < cells; ++c) {
     cellStart_[c + 1] += cellStart_[c];
   }
   cellEdges_.resize(cellStart_[cells]);
   order_.assign(cellStart_.begin(), cellStart_.end() - 1);  // fill positions
   for (uint32_t e = 0; e < edgeCount_; ++e) {
-    edgeEnds(e, a, b);
-    ForEachCell(a, b, [&](size_t c) { cellEdges_[order_[c]++] = e; });
+    for (uint32_t k = edgeCellStart_[e]; k < edgeCellStart_[e + 1]; ++k) {
+      cellEdges_[order_[edgeCells_[k]]++] = e;
+    }
   }
 }
 
@@ -166,23 +177,25 @@ void CrossingSplitter::Test(std::vector<XY>& points, uint32_t i, uint32_t j) {
 // leave the graph's order round its points inconsistent.
 void CrossingSplitter::Unify(std::vector<XY>& points) {
   const uint32_t n = static_cast<uint32_t>(points.size());
-  order_.resize(n);
+  // Sorted as records of (x, y, index) with their grid column, so that the sort reads its keys
+  // in place.
+  keys_.resize(n);
   for (uint32_t k = 0; k < n; ++k) {
-    order_[k] = k;
+    const uint32_t column = static_cast<uint32_t>(
+        std::clamp(static_cast<int>(std::floor((points[k].x - minX_) / cell_)), 0, nx_ - 1));
+    keys_[k] = Key{points[k].x, points[k].y, k, column};
   }
   // By grid column, then by x within it: the same order as by x alone.
-  const auto column = [&](uint32_t p) {
-    return static_cast<uint32_t>(
-        std::clamp(static_cast<int>(std::floor((points[p].x - minX_) / cell_)), 0, nx_ - 1));
-  };
   BucketSort(
-      order_, static_cast<uint32_t>(nx_), column,
-      [&](uint32_t p, uint32_t q) {
-        const XY& a = points[p];
-        const XY& b = points[q];
-        return a.x < b.x || (a.x == b.x && (a.y < b.y || (a.y == b.y && p < q)));
+      keys_, static_cast<uint32_t>(nx_), [](const Key& p) { return p.column; },
+      [](const Key& a, const Key& b) {
+        return a.x < b.x || (a.x == b.x && (a.y < b.y || (a.y == b.y && a.point < b.point)));
       },
-      counts_, indexScratch_);
+      counts_, keyScratch_);
+  order_.resize(n);
+  for (uint32_t k = 0; k < n; ++k) {
+    order_[k] = keys_[k].point;
+  }
   const double hair = kSameCrossing * std::max<double>(nx_, ny_) * cell_;
   canonical_.resize(n);
   for (uint32_t k = 0; k < n; ++k) {
@@ -213,19 +226,25 @@ void CrossingSplitter::Split(std::vector<XY>& points, bool closed, std::vector<S
   }
   BuildGrid(points);
   stamp_.assign(edgeCount_, std::numeric_limits<uint32_t>::max());
-  XY a, b;
   for (uint32_t e = 0; e < edgeCount_; ++e) {
-    a = points[e];
-    b = points[e + 1 < n ? e + 1 : 0];
-    ForEachCell(a, b, [&](size_t c) {
-      for (uint32_t k = cellStart_[c]; k < cellStart_[c + 1]; ++k) {
-        const uint32_t f = cellEdges_[k];
-        if (f > e && stamp_[f] != e) {
+    const Box& box = boxes_[e];
+    for (uint32_t cellIndex = edgeCellStart_[e]; cellIndex < edgeCellStart_[e + 1]; ++cellIndex) {
+      const uint32_t c = edgeCells_[cellIndex];
+      // A cell lists its edges in order: only the later ones are tested from here.
+      const auto last = cellEdges_.begin() + cellStart_[c + 1];
+      for (auto it = std::upper_bound(cellEdges_.begin() + cellStart_[c], last, e); it != last;
+           ++it) {
+        const uint32_t f = *it;
+        if (stamp_[f] != e) {
           stamp_[f] = e;
-          Test(points, e, f);
+          const Box& other = boxes_[f];
+          if (box.maxX >= other.minX && other.maxX >= box.minX && box.maxY >= other.minY &&
+              other.maxY >= box.minY) {
+            Test(points, e, f);
+          }
         }
       }
-    });
+    }
   }
   BucketSort(
       events_, edgeCount_, [](const Event& e) { return e.edge; },

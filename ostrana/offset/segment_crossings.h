@@ -38,6 +38,15 @@ class CrossingSplitter {
     double t;
     uint32_t point;
   };
+  struct Box {
+    double minX, minY, maxX, maxY;
+  };
+  struct Key {
+    double x;
+    double y;
+    uint32_t point;
+    uint32_t column;
+  };
   void BuildGrid(const std::vector<XY>& points);
   template <typename F>
   void ForEachCell(const XY& a, const XY& b, F&& f) const;
@@ -51,12 +60,16 @@ class CrossingSplitter {
   std::vector<uint32_t> cellStart_;
   std::vector<uint32_t> cellEdges_;
   std::vector<uint32_t> stamp_;
+  std::vector<Box> boxes_;
+  std::vector<uint32_t> edgeCellStart_;  // per edge, into edgeCells_
+  std::vector<uint32_t> edgeCells_;      // per edge, its bounding box
   std::vector<Event> events_;
   std::vector<uint32_t> order_;
   std::vector<uint32_t> canonical_;
   std::vector<uint32_t> counts_;
   std::vector<Event> eventScratch_;
-  std::vector<uint32_t> indexScratch_;
+  std::vector<Key> keys_;
+  std::vector<Key> keyScratch_;
 };
 
 }  // namespace equidistanza

@@ -148,7 +148,8 @@ void WindingUnion::TraceFaces() {
     const uint32_t at = h % 2 == 0 ? e.hi : e.lo;
     const uint32_t first = outStart_[at];
     const uint32_t degree = outStart_[at + 1] - first;
-    return out_[first + (position_[h ^ 1] - first + degree - 1) % degree];
+    const uint32_t back = position_[h ^ 1] - first;
+    return out_[first + (back == 0 ? degree : back) - 1];
   };
   for (uint32_t start = 0; start < halves; ++start) {
     if (face_[start] != UINT32_MAX) {

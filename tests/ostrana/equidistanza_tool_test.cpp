@@ -382,6 +382,25 @@ TEST_F(EquidistanzaToolTest, ADumbbellShrunkPastItsCorridorCommitsBothRoomsInOne
   EXPECT_EQ(db().Objects().size(), 1u);
 }
 
+// The commit may reuse the preview's offset only when nothing it depends on changed: a join
+// setting switched after the preview must reach the commit.
+TEST_F(EquidistanzaToolTest, ASettingChangedAfterThePreviewReachesTheCommit) {
+  SetDeleteIntersezioni(true);
+  SetCurDistIndex(1);  // 20 units
+  add(ClosedPolygon({Pt(0, 0), Pt(0, 30), Pt(30, 30), Pt(30, 0)}));
+  driver().click(Pt(15, 0));
+  driver().move(Pt(15, -5));
+  ASSERT_EQ(driver().lastPreview().size(), 2u);
+  const size_t mitred = driver().lastPreview()[1].PolygonRef().size();
+  SetSmussa(true);
+  driver().click(Pt(15, -5));
+  ASSERT_EQ(committed().size(), 1u);
+  EXPECT_GT(committed()[0].PolygonRef().size(), mitred) << "round corners, not the mitred preview";
+  const Rect bounds = committed()[0].PolygonRef().Bounds();
+  EXPECT_NEAR(bounds.Width(), 70, 1e-9);
+  EXPECT_NEAR(bounds.Height(), 70, 1e-9);
+}
+
 TEST_F(EquidistanzaToolTest, APolygonShrunkPastItsMiddleAddsNothingWithTheErrorCue) {
   SetDeleteIntersezioni(true);
   SetCurDistIndex(1);  // 20 units

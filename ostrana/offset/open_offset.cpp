@@ -24,37 +24,19 @@ double SegmentDistance(const XY& p, const XY& a, const XY& b) {
 
 void OpenOffsetClip::Index(const std::vector<XY>& source, double distance) {
   source_ = &source;
-  double maxX = -std::numeric_limits<double>::infinity();
-  double maxY = maxX;
-  minX_ = std::numeric_limits<double>::infinity();
-  minY_ = minX_;
-  for (const XY& p : source) {
-    minX_ = std::min(minX_, p.x);
-    minY_ = std::min(minY_, p.y);
-    maxX = std::max(maxX, p.x);
-    maxY = std::max(maxY, p.y);
-  }
-  const double w = maxX - minX_;
-  const double h = maxY - minY_;
-  cell_ = std::max({distance, std::sqrt(w * h / double(source.size())), w / kMaxCellsPerSide,
-                    h / kMaxCellsPerSide});
-  if (!(cell_ > 0) || !std::isfinite(cell_)) {
-    cell_ = 1;
-  }
-  nx_ = std::min(kMaxCellsPerSide, static_cast<int>(w / cell_) + 1);
-  ny_ = std::min(kMaxCellsPerSide, static_cast<int>(h / cell_) + 1);
-  const size_t cells = static_cast<size_t>(nx_) * static_cast<size_t>(ny_);
+  grid_.Fit(source, static_cast<double>(source.size()), distance, kMaxCellsPerSide);
+  const size_t cells = grid_.Cells();
   cellStart_.assign(cells + 1, 0);
   const auto forCells = [&](uint32_t s, auto&& f) {
     const XY& a = source[s];
     const XY& b = source[s + 1];
-    const int c0 = std::clamp(int((std::min(a.x, b.x) - minX_) / cell_), 0, nx_ - 1);
-    const int c1 = std::clamp(int((std::max(a.x, b.x) - minX_) / cell_), 0, nx_ - 1);
-    const int r0 = std::clamp(int((std::min(a.y, b.y) - minY_) / cell_), 0, ny_ - 1);
-    const int r1 = std::clamp(int((std::max(a.y, b.y) - minY_) / cell_), 0, ny_ - 1);
+    const int c0 = grid_.Column(std::min(a.x, b.x));
+    const int c1 = grid_.Column(std::max(a.x, b.x));
+    const int r0 = grid_.Row(std::min(a.y, b.y));
+    const int r1 = grid_.Row(std::max(a.y, b.y));
     for (int r = r0; r <= r1; ++r) {
       for (int c = c0; c <= c1; ++c) {
-        f(static_cast<size_t>(r) * static_cast<size_t>(nx_) + static_cast<size_t>(c));
+        f(grid_.Index(r, c));
       }
     }
   };
@@ -75,14 +57,13 @@ void OpenOffsetClip::Index(const std::vector<XY>& source, double distance) {
 // Some source segment lies nearer `p` than `limit` (at most the indexing distance).
 bool OpenOffsetClip::Nearer(const XY& p, double limit) const {
   const std::vector<XY>& source = *source_;
-  const int c0 = std::clamp(int(std::floor((p.x - limit - minX_) / cell_)), 0, nx_ - 1);
-  const int c1 = std::clamp(int(std::floor((p.x + limit - minX_) / cell_)), 0, nx_ - 1);
-  const int r0 = std::clamp(int(std::floor((p.y - limit - minY_) / cell_)), 0, ny_ - 1);
-  const int r1 = std::clamp(int(std::floor((p.y + limit - minY_) / cell_)), 0, ny_ - 1);
+  const int c0 = grid_.Column(p.x - limit);
+  const int c1 = grid_.Column(p.x + limit);
+  const int r0 = grid_.Row(p.y - limit);
+  const int r1 = grid_.Row(p.y + limit);
   for (int r = r0; r <= r1; ++r) {
     for (int c = c0; c <= c1; ++c) {
-      const size_t cell =
-          static_cast<size_t>(r) * static_cast<size_t>(nx_) + static_cast<size_t>(c);
+      const size_t cell = grid_.Index(r, c);
       for (uint32_t k = cellStart_[cell]; k < cellStart_[cell + 1]; ++k) {
         const uint32_t s = cellSegments_[k];
         if (SegmentDistance(p, source[s], source[s + 1]) < limit) {

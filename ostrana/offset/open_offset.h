@@ -25,8 +25,7 @@ class OpenOffsetClip {
   std::vector<SubEdge> subEdges_;
   std::vector<char> isSplit_;
   const std::vector<XY>* source_ = nullptr;
-  double minX_ = 0, minY_ = 0, cell_ = 1;
-  int nx_ = 1, ny_ = 1;
+  GridFrame grid_;
   std::vector<uint32_t> cellStart_;
   std::vector<uint32_t> cellSegments_;
   std::vector<uint32_t> fill_;

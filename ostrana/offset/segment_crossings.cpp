@@ -36,27 +36,9 @@ bool Opposite(double p, double q) {
 }  // namespace
 
 void CrossingSplitter::BuildGrid(const std::vector<XY>& points) {
-  double maxX = -std::numeric_limits<double>::infinity();
-  double maxY = maxX;
-  minX_ = std::numeric_limits<double>::infinity();
-  minY_ = minX_;
-  for (const XY& p : points) {
-    minX_ = std::min(minX_, p.x);
-    minY_ = std::min(minY_, p.y);
-    maxX = std::max(maxX, p.x);
-    maxY = std::max(maxY, p.y);
-  }
-  const double w = maxX - minX_;
-  const double h = maxY - minY_;
   // About one cell per edge, square, never so many that a side passes the cap.
-  cell_ = std::sqrt(w * h / std::max<uint32_t>(edgeCount_, 1));
-  cell_ = std::max({cell_, w / kMaxCellsPerSide, h / kMaxCellsPerSide});
-  if (!(cell_ > 0) || !std::isfinite(cell_)) {
-    cell_ = std::max({w, h, 1.0});
-  }
-  nx_ = std::min(kMaxCellsPerSide, static_cast<int>(w / cell_) + 1);
-  ny_ = std::min(kMaxCellsPerSide, static_cast<int>(h / cell_) + 1);
-  const size_t cells = static_cast<size_t>(nx_) * static_cast<size_t>(ny_);
+  grid_.Fit(points, std::max<uint32_t>(edgeCount_, 1), 0.0, kMaxCellsPerSide);
+  const size_t cells = grid_.Cells();
   cellStart_.assign(cells + 1, 0);
   boxes_.resize(edgeCount_);
   const auto edgeEnds = [&](uint32_t e, XY& a, XY& b) {
@@ -95,29 +77,23 @@ template <typename F>
 void CrossingSplitter::ForEachCell(const XY& a, const XY& b, F&& f) const {
   const XY& lo = a.x <= b.x ? a : b;
   const XY& hi = a.x <= b.x ? b : a;
-  const double slack = cell_ * 1e-6;
-  const auto column = [&](double x) {
-    return std::clamp(static_cast<int>(std::floor((x - minX_) / cell_)), 0, nx_ - 1);
-  };
-  const auto row = [&](double y) {
-    return std::clamp(static_cast<int>(std::floor((y - minY_) / cell_)), 0, ny_ - 1);
-  };
-  const int c0 = column(lo.x - slack);
-  const int c1 = column(hi.x + slack);
+  const double slack = grid_.cell * 1e-6;
+  const int c0 = grid_.Column(lo.x - slack);
+  const int c1 = grid_.Column(hi.x + slack);
   const double dx = hi.x - lo.x;
   for (int c = c0; c <= c1; ++c) {
     double y0 = lo.y;
     double y1 = hi.y;
     if (dx > 0) {
-      const double xa = std::max(lo.x, minX_ + c * cell_);
-      const double xb = std::min(hi.x, minX_ + (c + 1) * cell_);
+      const double xa = std::max(lo.x, grid_.minX + c * grid_.cell);
+      const double xb = std::min(hi.x, grid_.minX + (c + 1) * grid_.cell);
       y0 = lo.y + (hi.y - lo.y) * std::clamp((xa - lo.x) / dx, 0.0, 1.0);
       y1 = lo.y + (hi.y - lo.y) * std::clamp((xb - lo.x) / dx, 0.0, 1.0);
     }
-    const int r0 = row(std::min(y0, y1) - slack);
-    const int r1 = row(std::max(y0, y1) + slack);
+    const int r0 = grid_.Row(std::min(y0, y1) - slack);
+    const int r1 = grid_.Row(std::max(y0, y1) + slack);
     for (int r = r0; r <= r1; ++r) {
-      f(static_cast<size_t>(r) * static_cast<size_t>(nx_) + static_cast<size_t>(c));
+      f(grid_.Index(r, c));
     }
   }
 }
@@ -181,13 +157,12 @@ void CrossingSplitter::Unify(std::vector<XY>& points) {
   // in place.
   keys_.resize(n);
   for (uint32_t k = 0; k < n; ++k) {
-    const uint32_t column = static_cast<uint32_t>(
-        std::clamp(static_cast<int>(std::floor((points[k].x - minX_) / cell_)), 0, nx_ - 1));
+    const uint32_t column = static_cast<uint32_t>(grid_.Column(points[k].x));
     keys_[k] = Key{points[k].x, points[k].y, k, column};
   }
   // By grid column, then by x within it: the same order as by x alone.
   BucketSort(
-      keys_, static_cast<uint32_t>(nx_), [](const Key& p) { return p.column; },
+      keys_, static_cast<uint32_t>(grid_.nx), [](const Key& p) { return p.column; },
       [](const Key& a, const Key& b) {
         return a.x < b.x || (a.x == b.x && (a.y < b.y || (a.y == b.y && a.point < b.point)));
       },
@@ -196,7 +171,7 @@ void CrossingSplitter::Unify(std::vector<XY>& points) {
   for (uint32_t k = 0; k < n; ++k) {
     order_[k] = keys_[k].point;
   }
-  const double hair = kSameCrossing * std::max<double>(nx_, ny_) * cell_;
+  const double hair = kSameCrossing * std::max<double>(grid_.nx, grid_.ny) * grid_.cell;
   canonical_.resize(n);
   for (uint32_t k = 0; k < n; ++k) {
     const uint32_t p = order_[k];

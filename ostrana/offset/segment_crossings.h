@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "ostrana/offset/grid_frame.h"
+
 namespace equidistanza {
 
 struct XY {
@@ -55,8 +57,7 @@ class CrossingSplitter {
 
   uint32_t edgeCount_ = 0;
   bool closed_ = false;
-  double minX_ = 0, minY_ = 0, cell_ = 1;
-  int nx_ = 1, ny_ = 1;
+  GridFrame grid_;
   std::vector<uint32_t> cellStart_;
   std::vector<uint32_t> cellEdges_;
   std::vector<uint32_t> stamp_;

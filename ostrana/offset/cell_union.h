@@ -1,0 +1,56 @@
+// The region a closed raw outline winds round, read off the strips and wedges it bounds: a point
+// of the outline is on the region's boundary when it lies strictly inside no piece but its own
+// and keeps the distance from the source. Whole stretches buried in one piece are dropped first,
+// the rest is split where it crosses itself, each piece is judged by its middle, and the kept
+// pieces chain into rings.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "ostrana/offset/grid_frame.h"
+#include "ostrana/offset/raw_outline.h"
+#include "ostrana/offset/segment_crossings.h"
+
+namespace equidistanza {
+
+// Kept between calls so that repeated offsets reuse their buffers.
+class CellUnion {
+ public:
+  // The boundaries of the region `outline` winds round positively when `orientation` is +1,
+  // negatively when -1: rings in the outline's own direction, each starting where its first
+  // kept stretch does, first point not repeated.
+  void Resolve(const RawOutline& outline, int orientation, std::vector<std::vector<XY>>& pieces);
+
+ private:
+  void Index();
+  template <typename Visit>
+  bool AnyNear(const XY& p, Visit&& visit) const;
+  bool Covered(const XY& a, const XY& b, const RawTag& own) const;
+  bool Buried(const XY& p, const RawTag& own) const;
+  void Survivors();
+  void Keep();
+  void Chain(int orientation, std::vector<std::vector<XY>>& pieces);
+
+  const RawOutline* outline_ = nullptr;
+  double near2_ = 0;  // squared: a point this near the source is off the boundary
+  double hair_ = 0;   // rounding's reach at the outline's size
+  GridFrame grid_;
+  std::vector<uint32_t> cellStart_;
+  std::vector<uint32_t> cellStrips_;
+  std::vector<uint32_t> fill_;
+  std::vector<XY> box_;
+  std::vector<XY> points_;
+  std::vector<SubEdge> edges_;
+  std::vector<SubEdge> subEdges_;
+  std::vector<char> isSplit_;
+  std::vector<uint32_t> kept_;
+  std::vector<uint64_t> keys_;
+  std::vector<uint64_t> sorted_;
+  std::vector<uint32_t> outStart_;
+  std::vector<uint32_t> out_;
+  std::vector<char> used_;
+  CrossingSplitter splitter_;
+};
+
+}  // namespace equidistanza

@@ -1,0 +1,78 @@
+// Strictly-inside tests for the raw outline's strips and wedges.
+#include "ostrana/offset/offset_cells.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace equidistanza {
+namespace {
+
+double Dot(const XY& a, const XY& b) {
+  return a.x * b.x + a.y * b.y;
+}
+
+double Cross(const XY& a, const XY& b) {
+  return a.x * b.y - a.y * b.x;
+}
+
+}  // namespace
+
+bool InsideStrip(const Strip& strip, double distance, double hair, const XY& p) {
+  const XY w{p.x - strip.from.x, p.y - strip.from.y};
+  const double s = Dot(w, strip.u);
+  const double r = Dot(w, strip.n);
+  return s > hair && s < strip.length - hair && r > hair && r < distance - hair;
+}
+
+XY ArcPoint(const Wedge& wedge, int k) {
+  if (k <= 0) {
+    return XY{wedge.vertex.x + wedge.r1.x, wedge.vertex.y + wedge.r1.y};
+  }
+  if (k >= wedge.chords) {
+    return XY{wedge.vertex.x + wedge.r2.x, wedge.vertex.y + wedge.r2.y};
+  }
+  const double a = wedge.turn * k / wedge.chords;
+  const double cs = std::cos(a);
+  const double sn = std::sin(a);
+  const XY& r = wedge.r1;
+  return XY{wedge.vertex.x + r.x * cs - r.y * sn, wedge.vertex.y + r.x * sn + r.y * cs};
+}
+
+bool InsideWedge(const Wedge& wedge, double distance, double hair, const XY& p) {
+  if (wedge.kind == Wedge::Kind::kNone) {
+    return false;
+  }
+  const XY w{p.x - wedge.vertex.x, p.y - wedge.vertex.y};
+  const double sense = wedge.turn > 0 ? 1 : -1;
+  // Between the two moved ends; a half-turn's wedge is the half-plane ahead of the vertex.
+  const double c1 = sense * Cross(wedge.r1, w);
+  const double c2 = sense * Cross(w, wedge.r2);
+  // r1 and r2 are the distance long.
+  const double side = hair * distance;
+  if (!(c1 > side && c2 > side)) {
+    return false;
+  }
+  const double d2 = distance * distance;
+  if (wedge.kind == Wedge::Kind::kMitre) {
+    return Dot(w, wedge.r1) < d2 - side && Dot(w, wedge.r2) < d2 - side &&
+           Dot(w, wedge.bisector) < wedge.cut - hair;
+  }
+  const double w2 = Dot(w, w);
+  if (!(w2 < (distance - hair) * (distance - hair))) {
+    return false;
+  }
+  // Inside the circle the chords enclose, there is no chord to find.
+  const double inner = distance * std::cos(std::abs(wedge.turn) / (2 * wedge.chords));
+  if (w2 < inner * inner * (1 - 1e-12)) {
+    return true;
+  }
+  const double along = std::atan2(c1, Dot(wedge.r1, w));
+  const int k = std::clamp(static_cast<int>(along / std::abs(wedge.turn) * wedge.chords), 0,
+                           wedge.chords - 1);
+  const XY a = ArcPoint(wedge, k);
+  const XY b = ArcPoint(wedge, k + 1);
+  const XY chord{b.x - a.x, b.y - a.y};
+  return sense * Cross(chord, XY{p.x - a.x, p.y - a.y}) > hair * std::hypot(chord.x, chord.y);
+}
+
+}  // namespace equidistanza

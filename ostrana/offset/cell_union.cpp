@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "foundation/tolerances.h"
+#include "ostrana/offset/bucket_sort.h"
 
 namespace equidistanza {
 namespace {
@@ -20,6 +21,13 @@ double Cross(const XY& a, const XY& b) {
 
 XY Middle(const XY& a, const XY& b) {
   return XY{(a.x + b.x) / 2, (a.y + b.y) / 2};
+}
+
+// The point a piece of outline is judged by: off its middle, where a symmetric outline puts the
+// seam between two pieces, at the golden section.
+XY Sample(const XY& a, const XY& b) {
+  constexpr double kAlong = 0.3819660112501051;
+  return XY{a.x + (b.x - a.x) * kAlong, a.y + (b.y - a.y) * kAlong};
 }
 
 bool Owns(const RawTag& tag, int32_t piece) {
@@ -211,6 +219,112 @@ bool CellUnion::Buried(const XY& p, const RawTag& own) const {
   });
 }
 
+// The source's winding number round each cell's centre, from the crossings of its edges with the
+// level line through each row of centres, counted from the right.
+void CellUnion::WindCells() {
+  rowCrossings_.clear();
+  for (const Strip& strip : outline_->strips) {
+    const XY& a = strip.from;
+    const XY& b = strip.to;
+    if (a.y == b.y) {
+      continue;
+    }
+    const double low = std::min(a.y, b.y);
+    const double high = std::max(a.y, b.y);
+    // Rows whose centre line lies in [low, high): each crossing counted once where edges meet.
+    int row = std::max(0, static_cast<int>(std::ceil((low - grid_.minY) / grid_.cell - 0.5)));
+    for (; row < grid_.ny; ++row) {
+      const double y = grid_.minY + (row + 0.5) * grid_.cell;
+      if (y < low) {
+        continue;
+      }
+      if (!(y < high)) {
+        break;
+      }
+      const double x = a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y);
+      rowCrossings_.push_back(RowCrossing{static_cast<uint32_t>(row), x, a.y < b.y ? 1 : -1});
+    }
+  }
+  BucketSort(
+      rowCrossings_, static_cast<uint32_t>(grid_.ny), [](const RowCrossing& c) { return c.row; },
+      [](const RowCrossing& p, const RowCrossing& q) { return p.x < q.x; }, counts_, rowScratch_);
+  cellWinding_.assign(grid_.Cells(), 0);
+  size_t end = 0;
+  for (int row = 0; row < grid_.ny; ++row) {
+    const size_t begin = end;
+    while (end < rowCrossings_.size() && rowCrossings_[end].row == static_cast<uint32_t>(row)) {
+      ++end;
+    }
+    // Upward crossings right of a point wind anticlockwise round it.
+    int winding = 0;
+    size_t k = end;
+    for (int column = grid_.nx - 1; column >= 0; --column) {
+      const double x = grid_.minX + (column + 0.5) * grid_.cell;
+      while (k > begin && rowCrossings_[k - 1].x > x) {
+        winding += rowCrossings_[--k].sign;
+      }
+      cellWinding_[grid_.Index(row, column)] = winding;
+    }
+  }
+}
+
+// The source's winding number round `p`: its cell centre's, stepped across each source edge
+// between the centre and `p`.
+int CellUnion::Winding(const XY& p) const {
+  const int row = grid_.Row(p.y);
+  const int column = grid_.Column(p.x);
+  const size_t cell = grid_.Index(row, column);
+  const XY q{grid_.minX + (column + 0.5) * grid_.cell, grid_.minY + (row + 0.5) * grid_.cell};
+  const auto side = [](const XY& a, const XY& b, const XY& c) {
+    return Cross(XY{b.x - a.x, b.y - a.y}, XY{c.x - a.x, c.y - a.y}) >= 0;
+  };
+  int winding = cellWinding_[cell];
+  for (uint32_t i = cellStart_[cell]; i < cellStart_[cell + 1]; ++i) {
+    const Strip& strip = outline_->strips[cellStrips_[i]];
+    const bool fromLeft = side(q, p, strip.from);
+    if (fromLeft == side(q, p, strip.to)) {
+      continue;
+    }
+    const bool qLeft = side(strip.from, strip.to, q);
+    if (qLeft == side(strip.from, strip.to, p)) {
+      continue;
+    }
+    // Into the edge's left, where an anticlockwise source is: one more turn.
+    winding += qLeft ? -1 : 1;
+  }
+  return winding;
+}
+
+// The number of pieces `p` lies inside, farther than a hair from their boundaries.
+int CellUnion::PiecesHolding(const XY& p) const {
+  const RawOutline& outline = *outline_;
+  const double d = outline.distance;
+  const size_t cell = grid_.Index(grid_.Row(p.y), grid_.Column(p.x));
+  int count = 0;
+  for (uint32_t i = cellStart_[cell]; i < cellStart_[cell + 1]; ++i) {
+    const uint32_t k = cellStrips_[i];
+    count += InsideStrip(outline.strips[k], d, hair_, p) ? 1 : 0;
+    const Wedge& wedge = outline.wedges[k];
+    count += wedge.kind != Wedge::Kind::kNone && InBox(wedge, p) && InsideWedge(wedge, d, hair_, p);
+  }
+  return count;
+}
+
+// The stretch from->to has the region on its one side and not on the other: the raw outline's
+// own winding (the source's, and one for every piece, less one when the pieces cut) on either
+// side of it, the region on the left when the source runs anticlockwise.
+bool CellUnion::OnBoundary(const XY& from, const XY& to, int orientation) const {
+  const XY m = Sample(from, to);
+  const double length = std::hypot(to.x - from.x, to.y - from.y);
+  const double step = 4 * hair_ / length;
+  const XY left{m.x - (to.y - from.y) * step, m.y + (to.x - from.x) * step};
+  const XY right{m.x + (to.y - from.y) * step, m.y - (to.x - from.x) * step};
+  const int winding = orientation * Winding(m);
+  const bool inLeft = winding + grows_ * PiecesHolding(left) >= 1;
+  const bool inRight = winding + grows_ * PiecesHolding(right) >= 1;
+  return orientation > 0 ? inLeft && !inRight : inRight && !inLeft;
+}
+
 // The outline's segments that are not buried whole, as edges between their own copy of the
 // points, consecutive ones sharing their common point.
 void CellUnion::Survivors() {
@@ -242,12 +356,13 @@ void CellUnion::Survivors() {
 
 // The pieces on the boundary, one of each where pieces coincide: the same way, the boundary
 // once; opposite ways, the region on both sides and no boundary.
-void CellUnion::Keep() {
+void CellUnion::Keep(int orientation) {
   kept_.clear();
   for (uint32_t s = 0; s < subEdges_.size(); ++s) {
     const SubEdge& e = subEdges_[s];
     const RawTag& own = outline_->tags[edges_[e.edge].edge];
-    if (!Buried(Middle(points_[e.from], points_[e.to]), own)) {
+    if (!Buried(Sample(points_[e.from], points_[e.to]), own) &&
+        OnBoundary(points_[e.from], points_[e.to], orientation)) {
       kept_.push_back(s);
     }
   }
@@ -359,9 +474,13 @@ void CellUnion::Resolve(const RawOutline& outline, int orientation,
     return;
   }
   Index();
+  const Strip& first = outline.strips.front();
+  // Pieces on the left of their segments cut an anticlockwise source, and the other way round.
+  grows_ = orientation * (Cross(first.u, first.n) > 0 ? -1 : 1);
   Survivors();
   splitter_.Split(points_, edges_, subEdges_, isSplit_);
-  Keep();
+  WindCells();
+  Keep(orientation);
   Chain(orientation, pieces);
 }
 

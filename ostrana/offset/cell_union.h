@@ -28,8 +28,12 @@ class CellUnion {
   bool AnyNear(const XY& p, Visit&& visit) const;
   bool Covered(const XY& a, const XY& b, const RawTag& own) const;
   bool Buried(const XY& p, const RawTag& own) const;
+  void WindCells();
+  int Winding(const XY& p) const;
+  int PiecesHolding(const XY& p) const;
+  bool OnBoundary(const XY& from, const XY& to, int orientation) const;
   void Survivors();
-  void Keep();
+  void Keep(int orientation);
   void Chain(int orientation, std::vector<std::vector<XY>>& pieces);
 
   const RawOutline* outline_ = nullptr;
@@ -45,6 +49,16 @@ class CellUnion {
   std::vector<SubEdge> subEdges_;
   std::vector<char> isSplit_;
   std::vector<uint32_t> kept_;
+  int grows_ = 1;                 // +1 when the pieces add to the source, -1 when they cut it
+  std::vector<int> cellWinding_;  // the source's winding round each cell's centre
+  struct RowCrossing {
+    uint32_t row;
+    double x;
+    int sign;
+  };
+  std::vector<RowCrossing> rowCrossings_;
+  std::vector<RowCrossing> rowScratch_;
+  std::vector<uint32_t> counts_;
   std::vector<uint64_t> keys_;
   std::vector<uint64_t> sorted_;
   std::vector<uint32_t> outStart_;

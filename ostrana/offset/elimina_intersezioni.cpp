@@ -3,9 +3,9 @@
 #include <cmath>
 #include <vector>
 
+#include "ostrana/offset/cell_union.h"
 #include "ostrana/offset/equidistanza.h"
 #include "ostrana/offset/open_offset.h"
-#include "ostrana/offset/cell_union.h"
 
 namespace {
 

@@ -14,7 +14,8 @@ namespace equidistanza {
 
 // The strip {from + s u + r n : 0 <= s <= length, 0 <= r <= distance}.
 struct Strip {
-  XY from;
+  XY from;  // the source segment, from and to exactly as the source has them
+  XY to;
   XY u;  // along the source segment, length 1
   XY n;  // toward the offset side, length 1
   double length = 0;

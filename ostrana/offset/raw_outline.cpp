@@ -191,7 +191,7 @@ void Builder::Build() {
   for (const OffsetSegment& s : segments_) {
     const XY from = ToXY(s.from);
     const XY moved = ToXY(s.moved.first);
-    out_.strips.push_back(Strip{from, ToXY(s.direction),
+    out_.strips.push_back(Strip{from, ToXY(s.to), ToXY(s.direction),
                                 XY{(moved.x - from.x) / d_, (moved.y - from.y) / d_},
                                 std::hypot(s.to.h - s.from.h, s.to.v - s.from.v)});
   }

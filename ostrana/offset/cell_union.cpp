@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <numbers>
 
@@ -63,8 +65,12 @@ bool Redundant(const XY& a, const XY& b, const XY& c) {
   const XY ab{b.x - a.x, b.y - a.y};
   const XY bc{c.x - b.x, c.y - b.y};
   const XY ac{c.x - a.x, c.y - a.y};
-  const double chord = std::hypot(ac.x, ac.y);
-  return std::abs(Cross(ab, ac)) <= kSamePoint * chord && ab.x * bc.x + ab.y * bc.y >= 0;
+  const double off = std::abs(Cross(ab, ac));
+  // The chord is no longer than |dx| + |dy|: most points are told without its length.
+  if (off > kSamePoint * (std::abs(ac.x) + std::abs(ac.y))) {
+    return false;
+  }
+  return off <= kSamePoint * std::hypot(ac.x, ac.y) && ab.x * bc.x + ab.y * bc.y >= 0;
 }
 
 // Drops the points a ring does not need, round its start too.
@@ -99,11 +105,20 @@ bool HasRoom(const std::vector<XY>& ring) {
     return false;
   }
   double area = 0;
-  double perimeter = 0;
+  double bound = 0;  // |dx| + |dy| round the ring, at least its perimeter
   for (size_t i = 0; i < ring.size(); ++i) {
     const XY& a = ring[i];
     const XY& b = ring[(i + 1) % ring.size()];
     area += Cross(a, b);
+    bound += std::abs(b.x - a.x) + std::abs(b.y - a.y);
+  }
+  if (std::abs(area) / 2 > kSamePoint * bound) {
+    return true;
+  }
+  double perimeter = 0;
+  for (size_t i = 0; i < ring.size(); ++i) {
+    const XY& a = ring[i];
+    const XY& b = ring[(i + 1) % ring.size()];
     perimeter += std::hypot(b.x - a.x, b.y - a.y);
   }
   return std::abs(area) / 2 > kSamePoint * perimeter;
@@ -198,7 +213,8 @@ bool CellUnion::Covered(const XY& a, const XY& b, const RawTag& own) const {
     }
     const Wedge& wedge = outline.wedges[k];
     return wedge.kind != Wedge::Kind::kNone && !Owns(own, strips + id) && InBox(wedge, a) &&
-           InBox(wedge, b) && InsideWedge(wedge, d, hair_, a) && InsideWedge(wedge, d, hair_, b);
+           InBox(wedge, b) && InsideWedge(wedge, outline.arcs, d, hair_, a) &&
+           InsideWedge(wedge, outline.arcs, d, hair_, b);
   });
 }
 
@@ -215,7 +231,7 @@ bool CellUnion::Buried(const XY& p, const RawTag& own) const {
     }
     const Wedge& wedge = outline.wedges[k];
     return wedge.kind != Wedge::Kind::kNone && !Owns(own, strips + id) && InBox(wedge, p) &&
-           InsideWedge(wedge, d, hair_, p);
+           InsideWedge(wedge, outline.arcs, d, hair_, p);
   });
 }
 
@@ -305,7 +321,8 @@ int CellUnion::PiecesHolding(const XY& p) const {
     const uint32_t k = cellStrips_[i];
     count += InsideStrip(outline.strips[k], d, hair_, p) ? 1 : 0;
     const Wedge& wedge = outline.wedges[k];
-    count += wedge.kind != Wedge::Kind::kNone && InBox(wedge, p) && InsideWedge(wedge, d, hair_, p);
+    count += wedge.kind != Wedge::Kind::kNone && InBox(wedge, p) &&
+             InsideWedge(wedge, outline.arcs, d, hair_, p);
   }
   return count;
 }
@@ -366,39 +383,6 @@ void CellUnion::Keep(int orientation) {
       kept_.push_back(s);
     }
   }
-  keys_.clear();
-  for (const uint32_t s : kept_) {
-    const SubEdge& e = subEdges_[s];
-    keys_.push_back(uint64_t{std::min(e.from, e.to)} << 32 | std::max(e.from, e.to));
-  }
-  sorted_.assign(keys_.begin(), keys_.end());
-  std::sort(sorted_.begin(), sorted_.end());
-  if (std::adjacent_find(sorted_.begin(), sorted_.end()) == sorted_.end()) {
-    return;
-  }
-  // Rare: decide each doubled key once, in the outline's order.
-  size_t write = 0;
-  for (size_t i = 0; i < kept_.size(); ++i) {
-    const uint64_t key = keys_[i];
-    const auto [lo, hi] = std::equal_range(sorted_.begin(), sorted_.end(), key);
-    if (hi - lo == 1) {
-      kept_[write++] = kept_[i];
-      continue;
-    }
-    bool firstOfKey = true;
-    bool oneWay = true;
-    const SubEdge& e = subEdges_[kept_[i]];
-    for (size_t j = 0; j < kept_.size(); ++j) {
-      if (keys_[j] == key) {
-        firstOfKey = firstOfKey && j >= i;
-        oneWay = oneWay && subEdges_[kept_[j]].from == e.from;
-      }
-    }
-    if (firstOfKey && oneWay) {
-      kept_[write++] = kept_[i];
-    }
-  }
-  kept_.resize(write);
 }
 
 void CellUnion::Chain(int orientation, std::vector<std::vector<XY>>& pieces) {
@@ -416,6 +400,20 @@ void CellUnion::Chain(int orientation, std::vector<std::vector<XY>>& pieces) {
     out_[fill_[subEdges_[s].from]++] = s;
   }
   used_.assign(subEdges_.size(), 0);
+  // Kept pieces that coincide: the same way, the boundary once; opposite ways, the region lies
+  // on both sides and there is no boundary.
+  for (const uint32_t s : kept_) {
+    const SubEdge& e = subEdges_[s];
+    for (uint32_t i = outStart_[e.from]; i < outStart_[e.from + 1]; ++i) {
+      const uint32_t c = out_[i];
+      used_[c] = used_[c] || (c > s && subEdges_[c].to == e.to);
+    }
+    for (uint32_t i = outStart_[e.to]; i < outStart_[e.to + 1]; ++i) {
+      if (subEdges_[out_[i]].to == e.from) {
+        used_[s] = 1;
+      }
+    }
+  }
   // Where rings touch, each goes on along its own next piece: the first one clockwise from the
   // way back when the region lies on the left, anticlockwise when on the right.
   const auto turnFrom = [&](uint32_t in, uint32_t candidate) {
@@ -482,6 +480,9 @@ void CellUnion::Resolve(const RawOutline& outline, int orientation,
   WindCells();
   Keep(orientation);
   Chain(orientation, pieces);
+  if (getenv("CUSTAT"))
+    fprintf(stderr, "raw %zu surv %zu sub %zu kept %zu cells %zu reg %zu\n", outline.points.size(),
+            edges_.size(), subEdges_.size(), kept_.size(), grid_.Cells(), cellStrips_.size());
 }
 
 }  // namespace equidistanza

@@ -59,8 +59,6 @@ class CellUnion {
   std::vector<RowCrossing> rowCrossings_;
   std::vector<RowCrossing> rowScratch_;
   std::vector<uint32_t> counts_;
-  std::vector<uint64_t> keys_;
-  std::vector<uint64_t> sorted_;
   std::vector<uint32_t> outStart_;
   std::vector<uint32_t> out_;
   std::vector<char> used_;

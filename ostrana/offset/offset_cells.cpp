@@ -38,7 +38,8 @@ XY ArcPoint(const Wedge& wedge, int k) {
   return XY{wedge.vertex.x + r.x * cs - r.y * sn, wedge.vertex.y + r.x * sn + r.y * cs};
 }
 
-bool InsideWedge(const Wedge& wedge, double distance, double hair, const XY& p) {
+bool InsideWedge(const Wedge& wedge, const std::vector<XY>& arcs, double distance, double hair,
+                 const XY& p) {
   if (wedge.kind == Wedge::Kind::kNone) {
     return false;
   }
@@ -61,16 +62,23 @@ bool InsideWedge(const Wedge& wedge, double distance, double hair, const XY& p) 
   if (!(w2 < (distance - hair) * (distance - hair))) {
     return false;
   }
-  // Inside the circle the chords enclose, there is no chord to find.
-  const double inner = distance * std::cos(std::abs(wedge.turn) / (2 * wedge.chords));
-  if (w2 < inner * inner * (1 - 1e-12)) {
+  if (w2 < wedge.inner2) {
     return true;
   }
-  const double along = std::atan2(c1, Dot(wedge.r1, w));
-  const int k = std::clamp(static_cast<int>(along / std::abs(wedge.turn) * wedge.chords), 0,
-                           wedge.chords - 1);
-  const XY a = ArcPoint(wedge, k);
-  const XY b = ArcPoint(wedge, k + 1);
+  // The chord whose sector holds p: the last arc point not past it.
+  int lo = 0;
+  int hi = wedge.chords;
+  while (hi - lo > 1) {
+    const int mid = (lo + hi) / 2;
+    const XY& q = arcs[wedge.arcStart + static_cast<uint32_t>(mid)];
+    if (sense * Cross(XY{q.x - wedge.vertex.x, q.y - wedge.vertex.y}, w) >= 0) {
+      lo = mid;
+    } else {
+      hi = mid;
+    }
+  }
+  const XY& a = arcs[wedge.arcStart + static_cast<uint32_t>(lo)];
+  const XY& b = arcs[wedge.arcStart + static_cast<uint32_t>(hi)];
   const XY chord{b.x - a.x, b.y - a.y};
   return sense * Cross(chord, XY{p.x - a.x, p.y - a.y}) > hair * std::hypot(chord.x, chord.y);
 }

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 #include "ostrana/offset/segment_crossings.h"
 
@@ -22,8 +23,9 @@ struct Strip {
 };
 
 // An outer corner's wedge: from the source vertex out to the moved end `vertex + r1` of the
-// previous segment, round to the moved start `vertex + r2` of the next, by the arc's chords or
-// by the mitre (cut square `cut` out along `bisector`).
+// previous segment, round to the moved start `vertex + r2` of the next, by the arc's chords (its
+// chords + 1 points from `arcStart` in the outline's list of arc points) or by the mitre (cut
+// square `cut` out along `bisector`).
 struct Wedge {
   enum class Kind : uint8_t { kNone, kArc, kMitre };
   Kind kind = Kind::kNone;
@@ -32,6 +34,8 @@ struct Wedge {
   XY r2;
   double turn = 0;  // from r1 to r2, radians, + toward the positive y axis
   int chords = 0;
+  uint32_t arcStart = 0;
+  double inner2 = 0;  // inside this squared radius, inside every chord
   XY bisector;
   double cut = std::numeric_limits<double>::infinity();
   XY lo;  // bounding box
@@ -42,7 +46,8 @@ struct Wedge {
 // piece, as a stretch of outline along another's side is, counts as outside whatever rounding
 // moved it by.
 bool InsideStrip(const Strip& strip, double distance, double hair, const XY& p);
-bool InsideWedge(const Wedge& wedge, double distance, double hair, const XY& p);
+bool InsideWedge(const Wedge& wedge, const std::vector<XY>& arcs, double distance, double hair,
+                 const XY& p);
 
 // The arc's k-th point, k from 0 (vertex + r1) to chords (vertex + r2), as the outline has it.
 XY ArcPoint(const Wedge& wedge, int k);

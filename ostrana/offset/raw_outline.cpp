@@ -84,9 +84,7 @@ bool Builder::InnerCrossing(const OffsetSegment& a, const OffsetSegment& b, XY& 
   const XY gap = Sub(start, end);
   const double back = Cross(gap, u2) / sine;  // along a from its end, <= 0
   const double on = Cross(gap, u1) / sine;    // along b from its start, >= 0
-  const double lengthA = std::hypot(a.to.h - a.from.h, a.to.v - a.from.v);
-  const double lengthB = std::hypot(b.to.h - b.from.h, b.to.v - b.from.v);
-  if (!(back <= 0 && back >= -lengthA && on >= 0 && on <= lengthB)) {
+  if (!(back <= 0 && back >= -a.length && on >= 0 && on <= b.length)) {
     return false;
   }
   crossing = Add(end, u1, back);
@@ -142,10 +140,16 @@ void Builder::Join(int32_t previous, int32_t next) {
     wedge.chords = ArcChords(sweep, d, options_.tolerance);
     wedge.lo = XY{vertex.x - d, vertex.y - d};
     wedge.hi = XY{vertex.x + d, vertex.y + d};
-    out_.sag = std::max(out_.sag, d * (1 - std::cos(std::abs(sweep) / (2 * wedge.chords))));
+    const double inner = d * std::cos(std::abs(sweep) / (2 * wedge.chords));
+    wedge.inner2 = inner * inner * (1 - 1e-12);
+    out_.sag = std::max(out_.sag, d - inner);
+    wedge.arcStart = static_cast<uint32_t>(out_.arcs.size());
+    for (int k = 0; k <= wedge.chords; ++k) {
+      out_.arcs.push_back(ArcPoint(wedge, k));
+    }
     Push(end, WedgeOf(next));
     for (int k = 1; k < wedge.chords; ++k) {
-      Push(ArcPoint(wedge, k), WedgeOf(next));
+      Push(out_.arcs[out_.arcs.size() - static_cast<size_t>(wedge.chords + 1 - k)], WedgeOf(next));
     }
     Push(start, Moved(next));
     return;
@@ -183,6 +187,7 @@ void Builder::Build() {
   out_.tags.clear();
   out_.strips.clear();
   out_.wedges.assign(static_cast<size_t>(m), Wedge{});
+  out_.arcs.clear();
   out_.distance = d_;
   out_.sag = 0;
   if (m == 0) {
@@ -192,8 +197,7 @@ void Builder::Build() {
     const XY from = ToXY(s.from);
     const XY moved = ToXY(s.moved.first);
     out_.strips.push_back(Strip{from, ToXY(s.to), ToXY(s.direction),
-                                XY{(moved.x - from.x) / d_, (moved.y - from.y) / d_},
-                                std::hypot(s.to.h - s.from.h, s.to.v - s.from.v)});
+                                XY{(moved.x - from.x) / d_, (moved.y - from.y) / d_}, s.length});
   }
   if (closed_) {
     for (int32_t k = 0; k < m; ++k) {

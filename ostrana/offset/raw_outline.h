@@ -18,6 +18,7 @@ struct RawOutline {
   std::vector<RawTag> tags;   // per point, for the segment from it to the next
   std::vector<Strip> strips;  // per moved segment
   std::vector<Wedge> wedges;  // per moved segment, for the corner at its start
+  std::vector<XY> arcs;       // the rounded corners' points, each wedge's in a row
   double distance = 0;        // the strips' width, the wedges' radius
   double sag = 0;             // the deepest chord of a rounded corner below its arc
 };

@@ -15,14 +15,12 @@ namespace equidistanza {
 namespace {
 
 constexpr int kMaxCellsPerSide = 1024;
+// Cells a little smaller than one per strip: a query looks at fewer strips.
+constexpr double kCellsPerStrip = 1;
 constexpr uint32_t kNone = std::numeric_limits<uint32_t>::max();
 
 double Cross(const XY& a, const XY& b) {
   return a.x * b.y - a.y * b.x;
-}
-
-XY Middle(const XY& a, const XY& b) {
-  return XY{(a.x + b.x) / 2, (a.y + b.y) / 2};
 }
 
 // The point a piece of outline is judged by: off its middle, where a symmetric outline puts the
@@ -36,8 +34,9 @@ bool Owns(const RawTag& tag, int32_t piece) {
   return tag.own[0] == piece || tag.own[1] == piece || tag.own[2] == piece;
 }
 
-bool InBox(const Wedge& wedge, const XY& p) {
-  return p.x >= wedge.lo.x && p.x <= wedge.hi.x && p.y >= wedge.lo.y && p.y <= wedge.hi.y;
+bool InBox(const Wedge& wedge, const XY& p, double margin) {
+  return p.x >= wedge.lo.x - margin && p.x <= wedge.hi.x + margin && p.y >= wedge.lo.y - margin &&
+         p.y <= wedge.hi.y + margin;
 }
 
 // The squared distance from `p` to the strip's source segment.
@@ -127,38 +126,72 @@ bool HasRoom(const std::vector<XY>& ring) {
 }  // namespace
 
 // Each strip is entered in the cells its reach covers: its source segment widened by the
-// distance, and the wedge at its start.
+// distance, column by column, and the wedge at its start; widened by a few hairs more, so that
+// points a few hairs from a query point find their strips in its cell.
 void CellUnion::Index() {
   const RawOutline& outline = *outline_;
   const double d = outline.distance;
-  const auto reach = [&](size_t k, XY& lo, XY& hi) {
+  const size_t strips = outline.strips.size();
+  box_.assign(2, XY{});
+  for (size_t k = 0; k < strips; ++k) {
     const Strip& s = outline.strips[k];
-    const XY to{s.from.x + s.u.x * s.length, s.from.y + s.u.y * s.length};
-    lo = XY{std::min(s.from.x, to.x) - d, std::min(s.from.y, to.y) - d};
-    hi = XY{std::max(s.from.x, to.x) + d, std::max(s.from.y, to.y) + d};
     const Wedge& w = outline.wedges[k];
+    XY lo{std::min(s.from.x, s.to.x) - d, std::min(s.from.y, s.to.y) - d};
+    XY hi{std::max(s.from.x, s.to.x) + d, std::max(s.from.y, s.to.y) + d};
     if (w.kind != Wedge::Kind::kNone) {
       lo = XY{std::min(lo.x, w.lo.x), std::min(lo.y, w.lo.y)};
       hi = XY{std::max(hi.x, w.hi.x), std::max(hi.y, w.hi.y)};
     }
-  };
-  const size_t strips = outline.strips.size();
-  XY lo, hi;
-  box_.assign(2, XY{});
-  for (size_t k = 0; k < strips; ++k) {
-    reach(k, lo, hi);
     box_[0] = k == 0 ? lo : XY{std::min(box_[0].x, lo.x), std::min(box_[0].y, lo.y)};
     box_[1] = k == 0 ? hi : XY{std::max(box_[1].x, hi.x), std::max(box_[1].y, hi.y)};
   }
-  grid_.Fit(box_, static_cast<double>(strips), d, kMaxCellsPerSide);
+  const double scale = std::max({d, box_[1].x - box_[0].x, box_[1].y - box_[0].y});
+  hair_ = 1e-9 * scale;
+  grid_.Fit(box_, static_cast<double>(strips) * kCellsPerStrip, d, kMaxCellsPerSide);
+  const double pad = d + 16 * hair_;
   const auto forCells = [&](size_t k, auto&& f) {
-    reach(k, lo, hi);
-    const int c0 = grid_.Column(lo.x);
-    const int c1 = grid_.Column(hi.x);
-    const int r0 = grid_.Row(lo.y);
-    const int r1 = grid_.Row(hi.y);
-    for (int r = r0; r <= r1; ++r) {
-      for (int c = c0; c <= c1; ++c) {
+    const Strip& s = outline.strips[k];
+    const Wedge& w = outline.wedges[k];
+    const bool wedge = w.kind != Wedge::Kind::kNone;
+    const XY& left = s.from.x <= s.to.x ? s.from : s.to;
+    const XY& right = s.from.x <= s.to.x ? s.to : s.from;
+    const double dx = right.x - left.x;
+    const int c0 = grid_.Column(left.x - pad);
+    const int c1 = grid_.Column(right.x + pad);
+    const int w0 = wedge ? grid_.Column(w.lo.x - pad + d) : 1;
+    const int w1 = wedge ? grid_.Column(w.hi.x + pad - d) : 0;
+    for (int c = std::min(c0, w0); c <= std::max(c1, w1); ++c) {
+      int r0 = 1;
+      int r1 = 0;
+      if (c >= c0 && c <= c1) {
+        // The segment's stretch within the distance of this column.
+        const double x0 = grid_.minX + c * grid_.cell - pad;
+        const double x1 = grid_.minX + (c + 1) * grid_.cell + pad;
+        double y0 = left.y;
+        double y1 = right.y;
+        if (dx > 0) {
+          y0 = left.y + (right.y - left.y) * std::clamp((x0 - left.x) / dx, 0.0, 1.0);
+          y1 = left.y + (right.y - left.y) * std::clamp((x1 - left.x) / dx, 0.0, 1.0);
+        }
+        r0 = grid_.Row(std::min(y0, y1) - pad);
+        r1 = grid_.Row(std::max(y0, y1) + pad);
+      }
+      if (c >= w0 && c <= w1) {
+        const int q0 = grid_.Row(w.lo.y - pad + d);
+        const int q1 = grid_.Row(w.hi.y + pad - d);
+        if (r0 > r1) {
+          r0 = q0;
+          r1 = q1;
+        } else if (q0 <= r1 + 1 && q1 >= r0 - 1) {
+          r0 = std::min(r0, q0);
+          r1 = std::max(r1, q1);
+        } else {
+          for (int r = q0; r <= q1; ++r) {
+            f(grid_.Index(r, c));
+          }
+        }
+      }
+      for (int r = r0; r <= r1; ++r) {
         f(grid_.Index(r, c));
       }
     }
@@ -179,60 +212,121 @@ void CellUnion::Index() {
   // Nearer the source than the distance, less the deepest chord's sag and a hair for rounding,
   // a point of the outline is inside the source (growing) or outside it (shrinking), or else
   // inside some piece: never on the boundary.
-  const double scale = std::max({d, box_[1].x - box_[0].x, box_[1].y - box_[0].y});
-  hair_ = 1e-9 * scale;
   const double near = d - outline.sag - hair_;
   near2_ = near > 0 ? near * near : 0;
 }
 
-template <typename Visit>
-bool CellUnion::AnyNear(const XY& p, Visit&& visit) const {
-  const size_t cell = grid_.Index(grid_.Row(p.y), grid_.Column(p.x));
+bool CellUnion::CoversBoth(uint32_t k, const XY& a, const XY& b, const RawTag& own) const {
+  const RawOutline& outline = *outline_;
+  const double d = outline.distance;
+  const Strip& strip = outline.strips[k];
+  if (SourceDistance2(strip, a) < near2_ && SourceDistance2(strip, b) < near2_) {
+    return true;
+  }
+  const int32_t id = static_cast<int32_t>(k);
+  if (!Owns(own, id) && InsideStrip(strip, d, hair_, a) && InsideStrip(strip, d, hair_, b)) {
+    return true;
+  }
+  const Wedge& wedge = outline.wedges[k];
+  const int32_t wedgeId = static_cast<int32_t>(outline.strips.size()) + id;
+  return wedge.kind != Wedge::Kind::kNone && !Owns(own, wedgeId) && InBox(wedge, a, 0) &&
+         InBox(wedge, b, 0) && InsideWedge(wedge, outline.arcs, d, hair_, a) &&
+         InsideWedge(wedge, outline.arcs, d, hair_, b);
+}
+
+// Whether some strip or wedge covers the whole stretch a->b: every strip that does reaches the
+// cell of its sample point.
+bool CellUnion::Covered(const XY& a, const XY& b, const RawTag& own) const {
+  const XY m = Sample(a, b);
+  const size_t cell = grid_.Index(grid_.Row(m.y), grid_.Column(m.x));
   for (uint32_t i = cellStart_[cell]; i < cellStart_[cell + 1]; ++i) {
-    if (visit(cellStrips_[i])) {
+    if (CoversBoth(cellStrips_[i], a, b, own)) {
       return true;
     }
   }
   return false;
 }
 
-// The whole stretch a->b lies within one piece other than its own, or nearer one source segment
-// than the boundary can be: every strip that holds it reaches its middle.
-bool CellUnion::Covered(const XY& a, const XY& b, const RawTag& own) const {
+// Whether the stretch from->to, judged at its sample point, is on the boundary: not inside a
+// piece other than its own nor near the source, and with the raw outline winding round the
+// region on its one side and not on the other: the source's winding there, and one more for
+// every piece (one less when the pieces cut), the region on the left when the source runs
+// anticlockwise.
+bool CellUnion::OnBoundary(const XY& from, const XY& to, const RawTag& own, int orientation) const {
   const RawOutline& outline = *outline_;
   const double d = outline.distance;
   const int32_t strips = static_cast<int32_t>(outline.strips.size());
-  return AnyNear(Middle(a, b), [&](uint32_t k) {
+  const XY m = Sample(from, to);
+  const double length = std::hypot(to.x - from.x, to.y - from.y);
+  const double step = 4 * hair_ / length;
+  const XY shift{-(to.y - from.y) * step, (to.x - from.x) * step};  // to the left
+  const XY left{m.x + shift.x, m.y + shift.y};
+  const XY right{m.x - shift.x, m.y - shift.y};
+  const int row = grid_.Row(m.y);
+  const int column = grid_.Column(m.x);
+  const size_t cell = grid_.Index(row, column);
+  const XY centre{grid_.minX + (column + 0.5) * grid_.cell, grid_.minY + (row + 0.5) * grid_.cell};
+  const auto side = [](const XY& a, const XY& b, const XY& c) {
+    return Cross(XY{b.x - a.x, b.y - a.y}, XY{c.x - a.x, c.y - a.y}) >= 0;
+  };
+  int winding = cellWinding_[cell];
+  int inLeft = 0;
+  int inRight = 0;
+  for (uint32_t i = cellStart_[cell]; i < cellStart_[cell + 1]; ++i) {
+    const uint32_t k = cellStrips_[i];
     const Strip& strip = outline.strips[k];
-    if (SourceDistance2(strip, a) < near2_ && SourceDistance2(strip, b) < near2_) {
-      return true;
-    }
     const int32_t id = static_cast<int32_t>(k);
-    if (!Owns(own, id) && InsideStrip(strip, d, hair_, a) && InsideStrip(strip, d, hair_, b)) {
-      return true;
+    const XY w{m.x - strip.from.x, m.y - strip.from.y};
+    const double s = w.x * strip.u.x + w.y * strip.u.y;
+    const double r = w.x * strip.n.x + w.y * strip.n.y;
+    const auto inside = [&](double ps, double pr) {
+      return ps > hair_ && ps < strip.length - hair_ && pr > hair_ && pr < d - hair_;
+    };
+    if (SourceDistance2(strip, m) < near2_ || (inside(s, r) && !Owns(own, id))) {
+      return false;
     }
+    const double ds = shift.x * strip.u.x + shift.y * strip.u.y;
+    const double dr = shift.x * strip.n.x + shift.y * strip.n.y;
+    inLeft += inside(s + ds, r + dr);
+    inRight += inside(s - ds, r - dr);
     const Wedge& wedge = outline.wedges[k];
-    return wedge.kind != Wedge::Kind::kNone && !Owns(own, strips + id) && InBox(wedge, a) &&
-           InBox(wedge, b) && InsideWedge(wedge, outline.arcs, d, hair_, a) &&
-           InsideWedge(wedge, outline.arcs, d, hair_, b);
-  });
+    if (wedge.kind != Wedge::Kind::kNone && InBox(wedge, m, 8 * hair_)) {
+      if (!Owns(own, strips + id) && InsideWedge(wedge, outline.arcs, d, hair_, m)) {
+        return false;
+      }
+      inLeft += InsideWedge(wedge, outline.arcs, d, hair_, left);
+      inRight += InsideWedge(wedge, outline.arcs, d, hair_, right);
+    }
+    // The source's edges between the cell's centre and the sample.
+    const bool fromLeft = side(centre, m, strip.from);
+    if (fromLeft != side(centre, m, strip.to)) {
+      const bool centreLeft = side(strip.from, strip.to, centre);
+      if (centreLeft != side(strip.from, strip.to, m)) {
+        // Into the edge's left, where an anticlockwise source is: one more turn.
+        winding += centreLeft ? -1 : 1;
+      }
+    }
+  }
+  const int base = orientation * winding;
+  const bool regionLeft = base + grows_ * inLeft >= 1;
+  const bool regionRight = base + grows_ * inRight >= 1;
+  return orientation > 0 ? regionLeft && !regionRight : regionRight && !regionLeft;
 }
 
-// `p` lies strictly inside a piece other than its own, or too near the source.
-bool CellUnion::Buried(const XY& p, const RawTag& own) const {
-  const RawOutline& outline = *outline_;
-  const double d = outline.distance;
-  const int32_t strips = static_cast<int32_t>(outline.strips.size());
-  return AnyNear(p, [&](uint32_t k) {
-    const Strip& strip = outline.strips[k];
-    const int32_t id = static_cast<int32_t>(k);
-    if (SourceDistance2(strip, p) < near2_ || (!Owns(own, id) && InsideStrip(strip, d, hair_, p))) {
+// Whether a neighbour along the source covers the stretch: the usual cover of the moved
+// segments' ends past an inner corner, found without the grid.
+bool CellUnion::NeighbourCovers(const XY& a, const XY& b, const RawTag& own) const {
+  const int32_t strips = static_cast<int32_t>(outline_->strips.size());
+  if (own.own[0] < 0 || own.own[0] >= strips) {
+    return false;
+  }
+  for (const int32_t step : {1, -1, 2, -2}) {
+    const int32_t k = (own.own[0] + step + strips) % strips;
+    if (CoversBoth(static_cast<uint32_t>(k), a, b, own)) {
       return true;
     }
-    const Wedge& wedge = outline.wedges[k];
-    return wedge.kind != Wedge::Kind::kNone && !Owns(own, strips + id) && InBox(wedge, p) &&
-           InsideWedge(wedge, outline.arcs, d, hair_, p);
-  });
+  }
+  return false;
 }
 
 // The source's winding number round each cell's centre, from the crossings of its edges with the
@@ -284,64 +378,6 @@ void CellUnion::WindCells() {
   }
 }
 
-// The source's winding number round `p`: its cell centre's, stepped across each source edge
-// between the centre and `p`.
-int CellUnion::Winding(const XY& p) const {
-  const int row = grid_.Row(p.y);
-  const int column = grid_.Column(p.x);
-  const size_t cell = grid_.Index(row, column);
-  const XY q{grid_.minX + (column + 0.5) * grid_.cell, grid_.minY + (row + 0.5) * grid_.cell};
-  const auto side = [](const XY& a, const XY& b, const XY& c) {
-    return Cross(XY{b.x - a.x, b.y - a.y}, XY{c.x - a.x, c.y - a.y}) >= 0;
-  };
-  int winding = cellWinding_[cell];
-  for (uint32_t i = cellStart_[cell]; i < cellStart_[cell + 1]; ++i) {
-    const Strip& strip = outline_->strips[cellStrips_[i]];
-    const bool fromLeft = side(q, p, strip.from);
-    if (fromLeft == side(q, p, strip.to)) {
-      continue;
-    }
-    const bool qLeft = side(strip.from, strip.to, q);
-    if (qLeft == side(strip.from, strip.to, p)) {
-      continue;
-    }
-    // Into the edge's left, where an anticlockwise source is: one more turn.
-    winding += qLeft ? -1 : 1;
-  }
-  return winding;
-}
-
-// The number of pieces `p` lies inside, farther than a hair from their boundaries.
-int CellUnion::PiecesHolding(const XY& p) const {
-  const RawOutline& outline = *outline_;
-  const double d = outline.distance;
-  const size_t cell = grid_.Index(grid_.Row(p.y), grid_.Column(p.x));
-  int count = 0;
-  for (uint32_t i = cellStart_[cell]; i < cellStart_[cell + 1]; ++i) {
-    const uint32_t k = cellStrips_[i];
-    count += InsideStrip(outline.strips[k], d, hair_, p) ? 1 : 0;
-    const Wedge& wedge = outline.wedges[k];
-    count += wedge.kind != Wedge::Kind::kNone && InBox(wedge, p) &&
-             InsideWedge(wedge, outline.arcs, d, hair_, p);
-  }
-  return count;
-}
-
-// The stretch from->to has the region on its one side and not on the other: the raw outline's
-// own winding (the source's, and one for every piece, less one when the pieces cut) on either
-// side of it, the region on the left when the source runs anticlockwise.
-bool CellUnion::OnBoundary(const XY& from, const XY& to, int orientation) const {
-  const XY m = Sample(from, to);
-  const double length = std::hypot(to.x - from.x, to.y - from.y);
-  const double step = 4 * hair_ / length;
-  const XY left{m.x - (to.y - from.y) * step, m.y + (to.x - from.x) * step};
-  const XY right{m.x + (to.y - from.y) * step, m.y - (to.x - from.x) * step};
-  const int winding = orientation * Winding(m);
-  const bool inLeft = winding + grows_ * PiecesHolding(left) >= 1;
-  const bool inRight = winding + grows_ * PiecesHolding(right) >= 1;
-  return orientation > 0 ? inLeft && !inRight : inRight && !inLeft;
-}
-
 // The outline's segments that are not buried whole, as edges between their own copy of the
 // points, consecutive ones sharing their common point.
 void CellUnion::Survivors() {
@@ -358,7 +394,8 @@ void CellUnion::Survivors() {
   for (uint32_t j = 0; j < n; ++j) {
     const XY& a = raw[j];
     const XY& b = raw[j + 1 < n ? j + 1 : 0];
-    if (Covered(a, b, outline_->tags[j])) {
+    const RawTag& own = outline_->tags[j];
+    if (NeighbourCovers(a, b, own) || Covered(a, b, own)) {
       last = kNone;
       continue;
     }
@@ -371,17 +408,37 @@ void CellUnion::Survivors() {
   }
 }
 
-// The pieces on the boundary, one of each where pieces coincide: the same way, the boundary
-// once; opposite ways, the region on both sides and no boundary.
+// The outline's boundary status changes only where it crosses itself: each run of pieces between
+// crossings is judged once, by its longest piece.
 void CellUnion::Keep(int orientation) {
   kept_.clear();
-  for (uint32_t s = 0; s < subEdges_.size(); ++s) {
-    const SubEdge& e = subEdges_[s];
-    const RawTag& own = outline_->tags[edges_[e.edge].edge];
-    if (!Buried(Sample(points_[e.from], points_[e.to]), own) &&
-        OnBoundary(points_[e.from], points_[e.to], orientation)) {
-      kept_.push_back(s);
+  const uint32_t count = static_cast<uint32_t>(subEdges_.size());
+  uint32_t start = 0;
+  while (start < count) {
+    uint32_t end = start + 1;
+    while (end < count && subEdges_[end].from == subEdges_[end - 1].to &&
+           !isSplit_[subEdges_[end].from]) {
+      ++end;
     }
+    uint32_t longest = start;
+    double most = -1;
+    for (uint32_t s = start; s < end; ++s) {
+      const XY& a = points_[subEdges_[s].from];
+      const XY& b = points_[subEdges_[s].to];
+      const double length2 = (b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y);
+      if (length2 > most) {
+        most = length2;
+        longest = s;
+      }
+    }
+    const SubEdge& e = subEdges_[longest];
+    if (OnBoundary(points_[e.from], points_[e.to], outline_->tags[edges_[e.edge].edge],
+                   orientation)) {
+      for (uint32_t s = start; s < end; ++s) {
+        kept_.push_back(s);
+      }
+    }
+    start = end;
   }
 }
 
@@ -475,14 +532,13 @@ void CellUnion::Resolve(const RawOutline& outline, int orientation,
   const Strip& first = outline.strips.front();
   // Pieces on the left of their segments cut an anticlockwise source, and the other way round.
   grows_ = orientation * (Cross(first.u, first.n) > 0 ? -1 : 1);
+  WindCells();
   Survivors();
   splitter_.Split(points_, edges_, subEdges_, isSplit_);
-  WindCells();
   Keep(orientation);
   Chain(orientation, pieces);
-  if (getenv("CUSTAT"))
-    fprintf(stderr, "raw %zu surv %zu sub %zu kept %zu cells %zu reg %zu\n", outline.points.size(),
-            edges_.size(), subEdges_.size(), kept_.size(), grid_.Cells(), cellStrips_.size());
+  fprintf(stderr, "raw %zu surv %zu sub %zu kept %zu cells %zu reg %zu\n", outline.points.size(),
+          edges_.size(), subEdges_.size(), kept_.size(), grid_.Cells(), cellStrips_.size());
 }
 
 }  // namespace equidistanza

@@ -24,14 +24,11 @@ class CellUnion {
 
  private:
   void Index();
-  template <typename Visit>
-  bool AnyNear(const XY& p, Visit&& visit) const;
+  bool CoversBoth(uint32_t k, const XY& a, const XY& b, const RawTag& own) const;
+  bool NeighbourCovers(const XY& a, const XY& b, const RawTag& own) const;
   bool Covered(const XY& a, const XY& b, const RawTag& own) const;
-  bool Buried(const XY& p, const RawTag& own) const;
+  bool OnBoundary(const XY& from, const XY& to, const RawTag& own, int orientation) const;
   void WindCells();
-  int Winding(const XY& p) const;
-  int PiecesHolding(const XY& p) const;
-  bool OnBoundary(const XY& from, const XY& to, int orientation) const;
   void Survivors();
   void Keep(int orientation);
   void Chain(int orientation, std::vector<std::vector<XY>>& pieces);

@@ -125,10 +125,8 @@ bool HasRoom(const std::vector<XY>& ring) {
 
 }  // namespace
 
-// Each strip is entered in the cells its reach covers: its source segment widened by the
-// distance, column by column, and the wedge at its start; widened by a few hairs more, so that
-// points a few hairs from a query point find their strips in its cell.
-void CellUnion::Index() {
+// The box every strip's reach lies in, and the hair and nearness that go with its size.
+void CellUnion::Measure() {
   const RawOutline& outline = *outline_;
   const double d = outline.distance;
   const size_t strips = outline.strips.size();
@@ -147,6 +145,23 @@ void CellUnion::Index() {
   }
   const double scale = std::max({d, box_[1].x - box_[0].x, box_[1].y - box_[0].y});
   hair_ = 1e-9 * scale;
+  // Nearer the source than the distance, less the deepest chord's sag and a hair for rounding,
+  // a point of the outline is inside the source (growing) or outside it (shrinking), or else
+  // inside some piece: never on the boundary.
+  const double near = d - outline.sag - hair_;
+  near2_ = near > 0 ? near * near : 0;
+  const Strip& first = outline.strips.front();
+  // Pieces on the left of their segments cut an anticlockwise source, and the other way round.
+  grows_ = orientation_ * (Cross(first.u, first.n) > 0 ? -1 : 1);
+}
+
+// Each strip is entered in the cells its reach covers: its source segment widened by the
+// distance, column by column, and the wedge at its start; widened by a few hairs more, so that
+// points a few hairs from a query point find their strips in its cell.
+void CellUnion::Index() {
+  const RawOutline& outline = *outline_;
+  const double d = outline.distance;
+  const size_t strips = outline.strips.size();
   grid_.Fit(box_, static_cast<double>(strips) * kCellsPerStrip, d, kMaxCellsPerSide);
   const double pad = d + 16 * hair_;
   const auto forCells = [&](size_t k, auto&& f) {
@@ -209,11 +224,6 @@ void CellUnion::Index() {
   for (size_t k = 0; k < strips; ++k) {
     forCells(k, [&](size_t c) { cellStrips_[fill_[c]++] = static_cast<uint32_t>(k); });
   }
-  // Nearer the source than the distance, less the deepest chord's sag and a hair for rounding,
-  // a point of the outline is inside the source (growing) or outside it (shrinking), or else
-  // inside some piece: never on the boundary.
-  const double near = d - outline.sag - hair_;
-  near2_ = near > 0 ? near * near : 0;
 }
 
 bool CellUnion::CoversBoth(uint32_t k, const XY& a, const XY& b, const RawTag& own) const {
@@ -252,7 +262,20 @@ bool CellUnion::Covered(const XY& a, const XY& b, const RawTag& own) const {
 // region on its one side and not on the other: the source's winding there, and one more for
 // every piece (one less when the pieces cut), the region on the left when the source runs
 // anticlockwise.
-bool CellUnion::OnBoundary(const XY& from, const XY& to, const RawTag& own, int orientation) const {
+bool CellUnion::OnBoundary(const XY& from, const XY& to, const RawTag& own) const {
+  const XY m = Sample(from, to);
+  const int row = grid_.Row(m.y);
+  const int column = grid_.Column(m.x);
+  const size_t cell = grid_.Index(row, column);
+  const XY centre{grid_.minX + (column + 0.5) * grid_.cell, grid_.minY + (row + 0.5) * grid_.cell};
+  return OnBoundary(from, to, own, cellStrips_.data() + cellStart_[cell],
+                    cellStrips_.data() + cellStart_[cell + 1], centre, cellWinding_[cell]);
+}
+
+// The same against the strips `first` to `last`, the source winding `winding` times round
+// `base`.
+bool CellUnion::OnBoundary(const XY& from, const XY& to, const RawTag& own, const uint32_t* first,
+                           const uint32_t* last, const XY& base, int winding) const {
   const RawOutline& outline = *outline_;
   const double d = outline.distance;
   const int32_t strips = static_cast<int32_t>(outline.strips.size());
@@ -262,18 +285,13 @@ bool CellUnion::OnBoundary(const XY& from, const XY& to, const RawTag& own, int 
   const XY shift{-(to.y - from.y) * step, (to.x - from.x) * step};  // to the left
   const XY left{m.x + shift.x, m.y + shift.y};
   const XY right{m.x - shift.x, m.y - shift.y};
-  const int row = grid_.Row(m.y);
-  const int column = grid_.Column(m.x);
-  const size_t cell = grid_.Index(row, column);
-  const XY centre{grid_.minX + (column + 0.5) * grid_.cell, grid_.minY + (row + 0.5) * grid_.cell};
   const auto side = [](const XY& a, const XY& b, const XY& c) {
     return Cross(XY{b.x - a.x, b.y - a.y}, XY{c.x - a.x, c.y - a.y}) >= 0;
   };
-  int winding = cellWinding_[cell];
   int inLeft = 0;
   int inRight = 0;
-  for (uint32_t i = cellStart_[cell]; i < cellStart_[cell + 1]; ++i) {
-    const uint32_t k = cellStrips_[i];
+  for (const uint32_t* it = first; it != last; ++it) {
+    const uint32_t k = *it;
     const Strip& strip = outline.strips[k];
     const int32_t id = static_cast<int32_t>(k);
     const XY w{m.x - strip.from.x, m.y - strip.from.y};
@@ -297,20 +315,20 @@ bool CellUnion::OnBoundary(const XY& from, const XY& to, const RawTag& own, int 
       inLeft += InsideWedge(wedge, outline.arcs, d, hair_, left);
       inRight += InsideWedge(wedge, outline.arcs, d, hair_, right);
     }
-    // The source's edges between the cell's centre and the sample.
-    const bool fromLeft = side(centre, m, strip.from);
-    if (fromLeft != side(centre, m, strip.to)) {
-      const bool centreLeft = side(strip.from, strip.to, centre);
-      if (centreLeft != side(strip.from, strip.to, m)) {
+    // The source's edges between the base point and the sample.
+    const bool fromLeft = side(base, m, strip.from);
+    if (fromLeft != side(base, m, strip.to)) {
+      const bool baseLeft = side(strip.from, strip.to, base);
+      if (baseLeft != side(strip.from, strip.to, m)) {
         // Into the edge's left, where an anticlockwise source is: one more turn.
-        winding += centreLeft ? -1 : 1;
+        winding += baseLeft ? -1 : 1;
       }
     }
   }
-  const int base = orientation * winding;
-  const bool regionLeft = base + grows_ * inLeft >= 1;
-  const bool regionRight = base + grows_ * inRight >= 1;
-  return orientation > 0 ? regionLeft && !regionRight : regionRight && !regionLeft;
+  const int turns = orientation_ * winding;
+  const bool regionLeft = turns + grows_ * inLeft >= 1;
+  const bool regionRight = turns + grows_ * inRight >= 1;
+  return orientation_ > 0 ? regionLeft && !regionRight : regionRight && !regionLeft;
 }
 
 // Whether a neighbour along the source covers the stretch: the usual cover of the moved
@@ -410,7 +428,7 @@ void CellUnion::Survivors() {
 
 // The outline's boundary status changes only where it crosses itself: each run of pieces between
 // crossings is judged once, by its longest piece.
-void CellUnion::Keep(int orientation) {
+void CellUnion::Keep() {
   kept_.clear();
   const uint32_t count = static_cast<uint32_t>(subEdges_.size());
   uint32_t start = 0;
@@ -432,8 +450,7 @@ void CellUnion::Keep(int orientation) {
       }
     }
     const SubEdge& e = subEdges_[longest];
-    if (OnBoundary(points_[e.from], points_[e.to], outline_->tags[edges_[e.edge].edge],
-                   orientation)) {
+    if (OnBoundary(points_[e.from], points_[e.to], outline_->tags[edges_[e.edge].edge])) {
       for (uint32_t s = start; s < end; ++s) {
         kept_.push_back(s);
       }
@@ -442,7 +459,7 @@ void CellUnion::Keep(int orientation) {
   }
 }
 
-void CellUnion::Chain(int orientation, std::vector<std::vector<XY>>& pieces) {
+void CellUnion::Chain(std::vector<std::vector<XY>>& pieces) {
   const size_t count = points_.size();
   outStart_.assign(count + 1, 0);
   for (const uint32_t s : kept_) {
@@ -479,7 +496,7 @@ void CellUnion::Chain(int orientation, std::vector<std::vector<XY>>& pieces) {
     const XY& ahead = points_[subEdges_[candidate].to];
     const XY b{back.x - at.x, back.y - at.y};
     const XY a{ahead.x - at.x, ahead.y - at.y};
-    double angle = std::atan2(orientation * Cross(a, b), a.x * b.x + a.y * b.y);
+    double angle = std::atan2(orientation_ * Cross(a, b), a.x * b.x + a.y * b.y);
     return angle <= 0 ? angle + 2 * std::numbers::pi : angle;
   };
   for (const uint32_t start : kept_) {
@@ -521,24 +538,82 @@ void CellUnion::Chain(int orientation, std::vector<std::vector<XY>>& pieces) {
   }
 }
 
+// An outline that turns steadily one way round its middle, once, does not cross itself: the
+// common offset without loops. The boundary then is all of it or none of it.
+bool CellUnion::StarShaped() const {
+  const std::vector<XY>& p = outline_->points;
+  XY lo = p.front();
+  XY hi = p.front();
+  for (const XY& q : p) {
+    lo = XY{std::min(lo.x, q.x), std::min(lo.y, q.y)};
+    hi = XY{std::max(hi.x, q.x), std::max(hi.y, q.y)};
+  }
+  const XY c{(lo.x + hi.x) / 2, (lo.y + hi.y) / 2};
+  int turns = 0;
+  for (size_t i = 0; i < p.size(); ++i) {
+    const XY a{p[i].x - c.x, p[i].y - c.y};
+    const XY& next = p[i + 1 < p.size() ? i + 1 : 0];
+    const XY b{next.x - c.x, next.y - c.y};
+    if (!(orientation_ * Cross(a, b) > 0)) {
+      return false;
+    }
+    // Each pass across the level line through the middle, on its far side, is one turn.
+    turns += orientation_ > 0 ? (a.y < 0 && b.y >= 0) : (b.y < 0 && a.y >= 0);
+  }
+  return turns == 1;
+}
+
+// A star-shaped outline judged by its longest segment against every strip, the source's
+// winding counted from a point to the right of everything.
+void CellUnion::ResolveStarShaped(std::vector<std::vector<XY>>& pieces) {
+  const std::vector<XY>& p = outline_->points;
+  size_t longest = 0;
+  double most = -1;
+  for (size_t i = 0; i < p.size(); ++i) {
+    const XY& b = p[i + 1 < p.size() ? i + 1 : 0];
+    const double length2 = (b.x - p[i].x) * (b.x - p[i].x) + (b.y - p[i].y) * (b.y - p[i].y);
+    if (length2 > most) {
+      most = length2;
+      longest = i;
+    }
+  }
+  all_.resize(outline_->strips.size());
+  for (uint32_t k = 0; k < all_.size(); ++k) {
+    all_[k] = k;
+  }
+  const XY& from = p[longest];
+  const XY& to = p[longest + 1 < p.size() ? longest + 1 : 0];
+  const XY m = Sample(from, to);
+  const XY far{box_[1].x + (box_[1].x - box_[0].x) + 1, m.y};
+  if (OnBoundary(from, to, outline_->tags[longest], all_.data(), all_.data() + all_.size(), far,
+                 0)) {
+    std::vector<XY> ring = p;
+    Simplify(ring);
+    if (HasRoom(ring)) {
+      pieces.push_back(std::move(ring));
+    }
+  }
+}
+
 void CellUnion::Resolve(const RawOutline& outline, int orientation,
                         std::vector<std::vector<XY>>& pieces) {
   pieces.clear();
   outline_ = &outline;
-  if (outline.points.size() < 3) {
+  orientation_ = orientation;
+  if (outline.points.size() < 3 || outline.strips.empty()) {
+    return;
+  }
+  Measure();
+  if (StarShaped()) {
+    ResolveStarShaped(pieces);
     return;
   }
   Index();
-  const Strip& first = outline.strips.front();
-  // Pieces on the left of their segments cut an anticlockwise source, and the other way round.
-  grows_ = orientation * (Cross(first.u, first.n) > 0 ? -1 : 1);
   WindCells();
   Survivors();
   splitter_.Split(points_, edges_, subEdges_, isSplit_);
-  Keep(orientation);
-  Chain(orientation, pieces);
-  fprintf(stderr, "raw %zu surv %zu sub %zu kept %zu cells %zu reg %zu\n", outline.points.size(),
-          edges_.size(), subEdges_.size(), kept_.size(), grid_.Cells(), cellStrips_.size());
+  Keep();
+  Chain(pieces);
 }
 
 }  // namespace equidistanza

@@ -27,13 +27,19 @@ class CellUnion {
   bool CoversBoth(uint32_t k, const XY& a, const XY& b, const RawTag& own) const;
   bool NeighbourCovers(const XY& a, const XY& b, const RawTag& own) const;
   bool Covered(const XY& a, const XY& b, const RawTag& own) const;
-  bool OnBoundary(const XY& from, const XY& to, const RawTag& own, int orientation) const;
+  bool OnBoundary(const XY& from, const XY& to, const RawTag& own) const;
+  bool OnBoundary(const XY& from, const XY& to, const RawTag& own, const uint32_t* first,
+                  const uint32_t* last, const XY& base, int winding) const;
+  void Measure();
+  bool StarShaped() const;
+  void ResolveStarShaped(std::vector<std::vector<XY>>& pieces);
   void WindCells();
   void Survivors();
-  void Keep(int orientation);
-  void Chain(int orientation, std::vector<std::vector<XY>>& pieces);
+  void Keep();
+  void Chain(std::vector<std::vector<XY>>& pieces);
 
   const RawOutline* outline_ = nullptr;
+  int orientation_ = 1;
   double near2_ = 0;  // squared: a point this near the source is off the boundary
   double hair_ = 0;   // rounding's reach at the outline's size
   GridFrame grid_;
@@ -46,6 +52,7 @@ class CellUnion {
   std::vector<SubEdge> subEdges_;
   std::vector<char> isSplit_;
   std::vector<uint32_t> kept_;
+  std::vector<uint32_t> all_;
   int grows_ = 1;                 // +1 when the pieces add to the source, -1 when they cut it
   std::vector<int> cellWinding_;  // the source's winding round each cell's centre
   struct RowCrossing {

@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kMaxCellsPerSide = 1024;
 // Cells a little smaller than one per strip: a query looks at fewer strips.
-constexpr double kCellsPerStrip = 1;
+constexpr double kCellsPerStrip = 4;
 constexpr uint32_t kNone = std::numeric_limits<uint32_t>::max();
 
 double Cross(const XY& a, const XY& b) {
@@ -131,6 +131,7 @@ void CellUnion::Measure() {
   const double d = outline.distance;
   const size_t strips = outline.strips.size();
   box_.assign(2, XY{});
+  reach_.resize(strips);
   for (size_t k = 0; k < strips; ++k) {
     const Strip& s = outline.strips[k];
     const Wedge& w = outline.wedges[k];
@@ -140,11 +141,17 @@ void CellUnion::Measure() {
       lo = XY{std::min(lo.x, w.lo.x), std::min(lo.y, w.lo.y)};
       hi = XY{std::max(hi.x, w.hi.x), std::max(hi.y, w.hi.y)};
     }
+    reach_[k] = Box{lo, hi};
     box_[0] = k == 0 ? lo : XY{std::min(box_[0].x, lo.x), std::min(box_[0].y, lo.y)};
     box_[1] = k == 0 ? hi : XY{std::max(box_[1].x, hi.x), std::max(box_[1].y, hi.y)};
   }
   const double scale = std::max({d, box_[1].x - box_[0].x, box_[1].y - box_[0].y});
   hair_ = 1e-9 * scale;
+  // Query points a few hairs off a stretch still find the strips whose reach holds them.
+  for (Box& box : reach_) {
+    box.lo = XY{box.lo.x - 16 * hair_, box.lo.y - 16 * hair_};
+    box.hi = XY{box.hi.x + 16 * hair_, box.hi.y + 16 * hair_};
+  }
   // Nearer the source than the distance, less the deepest chord's sag and a hair for rounding,
   // a point of the outline is inside the source (growing) or outside it (shrinking), or else
   // inside some piece: never on the boundary.
@@ -227,6 +234,12 @@ void CellUnion::Index() {
 }
 
 bool CellUnion::CoversBoth(uint32_t k, const XY& a, const XY& b, const RawTag& own) const {
+  // Whatever covers the stretch holds both its ends within the strip's reach.
+  const Box& reach = reach_[k];
+  if (std::min(a.x, b.x) < reach.lo.x || std::max(a.x, b.x) > reach.hi.x ||
+      std::min(a.y, b.y) < reach.lo.y || std::max(a.y, b.y) > reach.hi.y) {
+    return false;
+  }
   const RawOutline& outline = *outline_;
   const double d = outline.distance;
   const Strip& strip = outline.strips[k];
@@ -290,9 +303,19 @@ bool CellUnion::OnBoundary(const XY& from, const XY& to, const RawTag& own, cons
   };
   int inLeft = 0;
   int inRight = 0;
+  const XY lo{std::min(base.x, m.x), std::min(base.y, m.y)};
+  const XY hi{std::max(base.x, m.x), std::max(base.y, m.y)};
   for (const uint32_t* it = first; it != last; ++it) {
     const uint32_t k = *it;
     const Strip& strip = outline.strips[k];
+    const Box& reach = reach_[k];
+    const bool near =
+        m.x >= reach.lo.x && m.x <= reach.hi.x && m.y >= reach.lo.y && m.y <= reach.hi.y;
+    if (!near &&
+        (std::max(strip.from.x, strip.to.x) < lo.x || std::min(strip.from.x, strip.to.x) > hi.x ||
+         std::max(strip.from.y, strip.to.y) < lo.y || std::min(strip.from.y, strip.to.y) > hi.y)) {
+      continue;  // too far to hold the sample, and not between it and the base point
+    }
     const int32_t id = static_cast<int32_t>(k);
     const XY w{m.x - strip.from.x, m.y - strip.from.y};
     const double s = w.x * strip.u.x + w.y * strip.u.y;

@@ -47,6 +47,11 @@ class CellUnion {
   std::vector<uint32_t> cellStrips_;
   std::vector<uint32_t> fill_;
   std::vector<XY> box_;
+  struct Box {
+    XY lo;
+    XY hi;
+  };
+  std::vector<Box> reach_;  // per strip, the box its strip, wedge and nearness lie in
   std::vector<XY> points_;
   std::vector<SubEdge> edges_;
   std::vector<SubEdge> subEdges_;

@@ -17,13 +17,6 @@ double Cross(const XY& a, const XY& b) {
 
 }  // namespace
 
-bool InsideStrip(const Strip& strip, double distance, double hair, const XY& p) {
-  const XY w{p.x - strip.from.x, p.y - strip.from.y};
-  const double s = Dot(w, strip.u);
-  const double r = Dot(w, strip.n);
-  return s > hair && s < strip.length - hair && r > hair && r < distance - hair;
-}
-
 XY ArcPoint(const Wedge& wedge, int k) {
   if (k <= 0) {
     return XY{wedge.vertex.x + wedge.r1.x, wedge.vertex.y + wedge.r1.y};

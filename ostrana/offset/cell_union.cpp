@@ -182,7 +182,9 @@ void CellUnion::Index() {
     const int c1 = grid_.Column(right.x + pad);
     const int w0 = wedge ? grid_.Column(w.lo.x - pad + d) : 1;
     const int w1 = wedge ? grid_.Column(w.hi.x + pad - d) : 0;
-    for (int c = std::min(c0, w0); c <= std::max(c1, w1); ++c) {
+    const int first = wedge ? std::min(c0, w0) : c0;
+    const int last = wedge ? std::max(c1, w1) : c1;
+    for (int c = first; c <= last; ++c) {
       int r0 = 1;
       int r1 = 0;
       if (c >= c0 && c <= c1) {

@@ -17,6 +17,10 @@ namespace {
 constexpr int kMaxCellsPerSide = 1024;
 // Cells a little smaller than one per strip: a query looks at fewer strips.
 constexpr double kCellsPerStrip = 4;
+// The grid's cover search goes on while at least one search in this many finds a cover, judged
+// after this many searches.
+constexpr uint32_t kWorthwhile = 8;
+constexpr uint32_t kTrialSearches = 256;
 constexpr uint32_t kNone = std::numeric_limits<uint32_t>::max();
 
 double Cross(const XY& a, const XY& b) {
@@ -245,11 +249,32 @@ bool CellUnion::CoversBoth(uint32_t k, const XY& a, const XY& b, const RawTag& o
   const RawOutline& outline = *outline_;
   const double d = outline.distance;
   const Strip& strip = outline.strips[k];
-  if (SourceDistance2(strip, a) < near2_ && SourceDistance2(strip, b) < near2_) {
+  // Along and across the strip, for both ends.
+  const XY wa{a.x - strip.from.x, a.y - strip.from.y};
+  const XY wb{b.x - strip.from.x, b.y - strip.from.y};
+  const double sa = wa.x * strip.u.x + wa.y * strip.u.y;
+  const double sb = wb.x * strip.u.x + wb.y * strip.u.y;
+  const double ra = wa.x * strip.n.x + wa.y * strip.n.y;
+  const double rb = wb.x * strip.n.x + wb.y * strip.n.y;
+  const auto near = [&](const XY& w, double s, double r) {
+    if (s <= 0) {
+      return w.x * w.x + w.y * w.y < near2_;
+    }
+    if (s >= strip.length) {
+      const double x = w.x - strip.u.x * strip.length;
+      const double y = w.y - strip.u.y * strip.length;
+      return x * x + y * y < near2_;
+    }
+    return r * r < near2_;
+  };
+  if (near(wa, sa, ra) && near(wb, sb, rb)) {
     return true;
   }
   const int32_t id = static_cast<int32_t>(k);
-  if (!Owns(own, id) && InsideStrip(strip, d, hair_, a) && InsideStrip(strip, d, hair_, b)) {
+  const auto inside = [&](double s, double r) {
+    return s > hair_ && s < strip.length - hair_ && r > hair_ && r < d - hair_;
+  };
+  if (!Owns(own, id) && inside(sa, ra) && inside(sb, rb)) {
     return true;
   }
   const Wedge& wedge = outline.wedges[k];
@@ -434,11 +459,21 @@ void CellUnion::Survivors() {
     points_.push_back(p);
     return static_cast<uint32_t>(points_.size() - 1);
   };
+  // The grid's search pays only where far strips bury stretches: after a run of searches that
+  // find next to nothing, the rest of the outline goes to the crossing search as it is.
+  uint32_t searches = 0;
+  uint32_t found = 0;
   for (uint32_t j = 0; j < n; ++j) {
     const XY& a = raw[j];
     const XY& b = raw[j + 1 < n ? j + 1 : 0];
     const RawTag& own = outline_->tags[j];
-    if (NeighbourCovers(a, b, own) || Covered(a, b, own)) {
+    bool covered = NeighbourCovers(a, b, own);
+    if (!covered && (searches < kTrialSearches || found * kWorthwhile >= searches)) {
+      ++searches;
+      covered = Covered(a, b, own);
+      found += covered ? 1 : 0;
+    }
+    if (covered) {
       last = kNone;
       continue;
     }

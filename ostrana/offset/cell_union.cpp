@@ -487,20 +487,29 @@ void CellUnion::Survivors() {
 }
 
 // The outline's boundary status changes only where it crosses itself: each run of pieces between
-// crossings is judged once, by its longest piece.
+// crossings is judged once, by its longest piece, unless a boundary already traced decides it.
 void CellUnion::Keep() {
   kept_.clear();
   const uint32_t count = static_cast<uint32_t>(subEdges_.size());
-  uint32_t start = 0;
-  while (start < count) {
-    uint32_t end = start + 1;
-    while (end < count && subEdges_[end].from == subEdges_[end - 1].to &&
-           !isSplit_[subEdges_[end].from]) {
-      ++end;
+  runStart_.clear();
+  runOf_.resize(count);
+  for (uint32_t s = 0; s < count; ++s) {
+    if (s == 0 || subEdges_[s].from != subEdges_[s - 1].to || isSplit_[subEdges_[s].from]) {
+      runStart_.push_back(s);
     }
-    uint32_t longest = start;
+    runOf_[s] = static_cast<uint32_t>(runStart_.size() - 1);
+  }
+  const uint32_t runs = static_cast<uint32_t>(runStart_.size());
+  runStart_.push_back(count);
+  Incidence();
+  status_.assign(runs, Status::kUnknown);
+  for (uint32_t r = 0; r < runs; ++r) {
+    if (status_[r] != Status::kUnknown) {
+      continue;
+    }
+    uint32_t longest = runStart_[r];
     double most = -1;
-    for (uint32_t s = start; s < end; ++s) {
+    for (uint32_t s = runStart_[r]; s < runStart_[r + 1]; ++s) {
       const XY& a = points_[subEdges_[s].from];
       const XY& b = points_[subEdges_[s].to];
       const double length2 = (b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y);
@@ -510,12 +519,80 @@ void CellUnion::Keep() {
       }
     }
     const SubEdge& e = subEdges_[longest];
-    if (OnBoundary(points_[e.from], points_[e.to], outline_->tags[edges_[e.edge].edge])) {
-      for (uint32_t s = start; s < end; ++s) {
-        kept_.push_back(s);
-      }
+    const bool boundary =
+        OnBoundary(points_[e.from], points_[e.to], outline_->tags[edges_[e.edge].edge]);
+    status_[r] = boundary ? Status::kBoundary : Status::kOff;
+    if (boundary) {
+      Trace(r);
     }
-    start = end;
+  }
+  for (uint32_t s = 0; s < count; ++s) {
+    if (status_[runOf_[s]] == Status::kBoundary) {
+      kept_.push_back(s);
+    }
+  }
+}
+
+// Every piece's ends, as lists of the pieces leaving and reaching each point.
+void CellUnion::Incidence() {
+  const size_t count = points_.size();
+  leaveStart_.assign(count + 1, 0);
+  reachStart_.assign(count + 1, 0);
+  for (const SubEdge& e : subEdges_) {
+    ++leaveStart_[e.from + 1];
+    ++reachStart_[e.to + 1];
+  }
+  for (size_t p = 0; p < count; ++p) {
+    leaveStart_[p + 1] += leaveStart_[p];
+    reachStart_[p + 1] += reachStart_[p];
+  }
+  leaving_.resize(subEdges_.size());
+  reaching_.resize(subEdges_.size());
+  fill_.assign(leaveStart_.begin(), leaveStart_.end() - 1);
+  for (uint32_t s = 0; s < subEdges_.size(); ++s) {
+    leaving_[fill_[subEdges_[s].from]++] = s;
+  }
+  fill_.assign(reachStart_.begin(), reachStart_.end() - 1);
+  for (uint32_t s = 0; s < subEdges_.size(); ++s) {
+    reaching_[fill_[subEdges_[s].to]++] = s;
+  }
+}
+
+// Follows the boundary from run r while it meets plain crossings of two edges: there the winding
+// on the four sides leaves the boundary on the crossing edge's onward piece, and off the
+// straight-on piece and the crossing edge's piece that came in.
+void CellUnion::Trace(uint32_t r) {
+  const uint32_t count = static_cast<uint32_t>(subEdges_.size());
+  while (true) {
+    const uint32_t s = runStart_[r + 1] - 1;
+    const uint32_t at = subEdges_[s].to;
+    if (!isSplit_[at] || leaveStart_[at + 1] - leaveStart_[at] != 2 ||
+        reachStart_[at + 1] - reachStart_[at] != 2) {
+      return;
+    }
+    const uint32_t on = s + 1;
+    if (on >= count || subEdges_[on].from != at || subEdges_[on].edge != subEdges_[s].edge) {
+      return;
+    }
+    const uint32_t out =
+        leaving_[leaveStart_[at]] == on ? leaving_[leaveStart_[at] + 1] : leaving_[leaveStart_[at]];
+    const uint32_t in = reaching_[reachStart_[at]] == s ? reaching_[reachStart_[at] + 1]
+                                                        : reaching_[reachStart_[at]];
+    if (out != in + 1 || subEdges_[out].edge != subEdges_[in].edge) {
+      return;
+    }
+    for (const uint32_t off : {runOf_[on], runOf_[in]}) {
+      if (status_[off] == Status::kBoundary) {
+        return;
+      }
+      status_[off] = Status::kOff;
+    }
+    const uint32_t next = runOf_[out];
+    if (status_[next] != Status::kUnknown) {
+      return;
+    }
+    status_[next] = Status::kBoundary;
+    r = next;
   }
 }
 

@@ -36,6 +36,8 @@ class CellUnion {
   void WindCells();
   void Survivors();
   void Keep();
+  void Incidence();
+  void Trace(uint32_t run);
   void Chain(std::vector<std::vector<XY>>& pieces);
 
   const RawOutline* outline_ = nullptr;
@@ -58,6 +60,14 @@ class CellUnion {
   std::vector<char> isSplit_;
   std::vector<uint32_t> kept_;
   std::vector<uint32_t> all_;
+  enum class Status : uint8_t { kUnknown, kBoundary, kOff };
+  std::vector<uint32_t> runStart_;  // per run of pieces between crossings, its first piece
+  std::vector<uint32_t> runOf_;     // per piece
+  std::vector<Status> status_;      // per run
+  std::vector<uint32_t> leaveStart_;
+  std::vector<uint32_t> leaving_;
+  std::vector<uint32_t> reachStart_;
+  std::vector<uint32_t> reaching_;
   int grows_ = 1;                 // +1 when the pieces add to the source, -1 when they cut it
   std::vector<int> cellWinding_;  // the source's winding round each cell's centre
   struct RowCrossing {

@@ -3,20 +3,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 #include <numbers>
 
-#include "foundation/tolerances.h"
-#include "ostrana/offset/bucket_sort.h"
+#include "ostrana/offset/ring_cleanup.h"
 
 namespace equidistanza {
 namespace {
 
-constexpr int kMaxCellsPerSide = 1024;
-// Cells a little smaller than one per strip: a query looks at fewer strips.
-constexpr double kCellsPerStrip = 4;
 // The grid's cover search goes on while at least one search in this many finds a cover, judged
 // after this many searches.
 constexpr uint32_t kWorthwhile = 8;
@@ -59,189 +53,26 @@ double SourceDistance2(const Strip& strip, const XY& p) {
   return r * r;
 }
 
-// b adds nothing between a and c: it repeats one of them, or lies on the chord between them
-// within a hair.
-bool Redundant(const XY& a, const XY& b, const XY& c) {
-  if (b == a || b == c) {
-    return true;
-  }
-  const XY ab{b.x - a.x, b.y - a.y};
-  const XY bc{c.x - b.x, c.y - b.y};
-  const XY ac{c.x - a.x, c.y - a.y};
-  const double off = std::abs(Cross(ab, ac));
-  // The chord is no longer than |dx| + |dy|: most points are told without its length.
-  if (off > kSamePoint * (std::abs(ac.x) + std::abs(ac.y))) {
-    return false;
-  }
-  return off <= kSamePoint * std::hypot(ac.x, ac.y) && ab.x * bc.x + ab.y * bc.y >= 0;
-}
-
-// Drops the points a ring does not need, round its start too.
-void Simplify(std::vector<XY>& ring) {
-  size_t kept = 0;
-  for (size_t i = 0; i < ring.size(); ++i) {
-    ring[kept++] = ring[i];
-    while (kept >= 3 && Redundant(ring[kept - 3], ring[kept - 2], ring[kept - 1])) {
-      ring[kept - 2] = ring[kept - 1];
-      --kept;
-    }
-  }
-  ring.resize(kept);
-  size_t first = 0;
-  bool changed = true;
-  while (changed && ring.size() - first >= 3) {
-    changed = false;
-    if (Redundant(ring[ring.size() - 2], ring.back(), ring[first])) {
-      ring.pop_back();
-      changed = true;
-    } else if (Redundant(ring.back(), ring[first], ring[first + 1])) {
-      ++first;
-      changed = true;
-    }
-  }
-  ring.erase(ring.begin(), ring.begin() + static_cast<std::ptrdiff_t>(first));
-}
-
-// A ring with room inside: thinner than a hair all along, it is rounding, not a piece.
-bool HasRoom(const std::vector<XY>& ring) {
-  if (ring.size() < 3) {
-    return false;
-  }
-  double area = 0;
-  double bound = 0;  // |dx| + |dy| round the ring, at least its perimeter
-  for (size_t i = 0; i < ring.size(); ++i) {
-    const XY& a = ring[i];
-    const XY& b = ring[(i + 1) % ring.size()];
-    area += Cross(a, b);
-    bound += std::abs(b.x - a.x) + std::abs(b.y - a.y);
-  }
-  if (std::abs(area) / 2 > kSamePoint * bound) {
-    return true;
-  }
-  double perimeter = 0;
-  for (size_t i = 0; i < ring.size(); ++i) {
-    const XY& a = ring[i];
-    const XY& b = ring[(i + 1) % ring.size()];
-    perimeter += std::hypot(b.x - a.x, b.y - a.y);
-  }
-  return std::abs(area) / 2 > kSamePoint * perimeter;
-}
-
 }  // namespace
 
-// The box every strip's reach lies in, and the hair and nearness that go with its size.
+// The nearness and the sense of the pieces that go with the outline.
 void CellUnion::Measure() {
   const RawOutline& outline = *outline_;
-  const double d = outline.distance;
-  const size_t strips = outline.strips.size();
-  box_.assign(2, XY{});
-  reach_.resize(strips);
-  for (size_t k = 0; k < strips; ++k) {
-    const Strip& s = outline.strips[k];
-    const Wedge& w = outline.wedges[k];
-    XY lo{std::min(s.from.x, s.to.x) - d, std::min(s.from.y, s.to.y) - d};
-    XY hi{std::max(s.from.x, s.to.x) + d, std::max(s.from.y, s.to.y) + d};
-    if (w.kind != Wedge::Kind::kNone) {
-      lo = XY{std::min(lo.x, w.lo.x), std::min(lo.y, w.lo.y)};
-      hi = XY{std::max(hi.x, w.hi.x), std::max(hi.y, w.hi.y)};
-    }
-    reach_[k] = Box{lo, hi};
-    box_[0] = k == 0 ? lo : XY{std::min(box_[0].x, lo.x), std::min(box_[0].y, lo.y)};
-    box_[1] = k == 0 ? hi : XY{std::max(box_[1].x, hi.x), std::max(box_[1].y, hi.y)};
-  }
-  const double scale = std::max({d, box_[1].x - box_[0].x, box_[1].y - box_[0].y});
-  hair_ = 1e-9 * scale;
-  // Query points a few hairs off a stretch still find the strips whose reach holds them.
-  for (Box& box : reach_) {
-    box.lo = XY{box.lo.x - 16 * hair_, box.lo.y - 16 * hair_};
-    box.hi = XY{box.hi.x + 16 * hair_, box.hi.y + 16 * hair_};
-  }
+  grid_.Measure(outline);
+  hair_ = grid_.Hair();
   // Nearer the source than the distance, less the deepest chord's sag and a hair for rounding,
   // a point of the outline is inside the source (growing) or outside it (shrinking), or else
   // inside some piece: never on the boundary.
-  const double near = d - outline.sag - hair_;
+  const double near = outline.distance - outline.sag - hair_;
   near2_ = near > 0 ? near * near : 0;
   const Strip& first = outline.strips.front();
   // Pieces on the left of their segments cut an anticlockwise source, and the other way round.
   grows_ = orientation_ * (Cross(first.u, first.n) > 0 ? -1 : 1);
 }
 
-// Each strip is entered in the cells its reach covers: its source segment widened by the
-// distance, column by column, and the wedge at its start; widened by a few hairs more, so that
-// points a few hairs from a query point find their strips in its cell.
-void CellUnion::Index() {
-  const RawOutline& outline = *outline_;
-  const double d = outline.distance;
-  const size_t strips = outline.strips.size();
-  grid_.Fit(box_, static_cast<double>(strips) * kCellsPerStrip, d, kMaxCellsPerSide);
-  const double pad = d + 16 * hair_;
-  const auto forCells = [&](size_t k, auto&& f) {
-    const Strip& s = outline.strips[k];
-    const Wedge& w = outline.wedges[k];
-    const bool wedge = w.kind != Wedge::Kind::kNone;
-    const XY& left = s.from.x <= s.to.x ? s.from : s.to;
-    const XY& right = s.from.x <= s.to.x ? s.to : s.from;
-    const double dx = right.x - left.x;
-    const int c0 = grid_.Column(left.x - pad);
-    const int c1 = grid_.Column(right.x + pad);
-    const int w0 = wedge ? grid_.Column(w.lo.x - pad + d) : 1;
-    const int w1 = wedge ? grid_.Column(w.hi.x + pad - d) : 0;
-    const int first = wedge ? std::min(c0, w0) : c0;
-    const int last = wedge ? std::max(c1, w1) : c1;
-    for (int c = first; c <= last; ++c) {
-      int r0 = 1;
-      int r1 = 0;
-      if (c >= c0 && c <= c1) {
-        // The segment's stretch within the distance of this column.
-        const double x0 = grid_.minX + c * grid_.cell - pad;
-        const double x1 = grid_.minX + (c + 1) * grid_.cell + pad;
-        double y0 = left.y;
-        double y1 = right.y;
-        if (dx > 0) {
-          y0 = left.y + (right.y - left.y) * std::clamp((x0 - left.x) / dx, 0.0, 1.0);
-          y1 = left.y + (right.y - left.y) * std::clamp((x1 - left.x) / dx, 0.0, 1.0);
-        }
-        r0 = grid_.Row(std::min(y0, y1) - pad);
-        r1 = grid_.Row(std::max(y0, y1) + pad);
-      }
-      if (c >= w0 && c <= w1) {
-        const int q0 = grid_.Row(w.lo.y - pad + d);
-        const int q1 = grid_.Row(w.hi.y + pad - d);
-        if (r0 > r1) {
-          r0 = q0;
-          r1 = q1;
-        } else if (q0 <= r1 + 1 && q1 >= r0 - 1) {
-          r0 = std::min(r0, q0);
-          r1 = std::max(r1, q1);
-        } else {
-          for (int r = q0; r <= q1; ++r) {
-            f(grid_.Index(r, c));
-          }
-        }
-      }
-      for (int r = r0; r <= r1; ++r) {
-        f(grid_.Index(r, c));
-      }
-    }
-  };
-  const size_t cells = grid_.Cells();
-  cellStart_.assign(cells + 1, 0);
-  for (size_t k = 0; k < strips; ++k) {
-    forCells(k, [&](size_t c) { ++cellStart_[c + 1]; });
-  }
-  for (size_t c = 0; c < cells; ++c) {
-    cellStart_[c + 1] += cellStart_[c];
-  }
-  cellStrips_.resize(cellStart_[cells]);
-  fill_.assign(cellStart_.begin(), cellStart_.end() - 1);
-  for (size_t k = 0; k < strips; ++k) {
-    forCells(k, [&](size_t c) { cellStrips_[fill_[c]++] = static_cast<uint32_t>(k); });
-  }
-}
-
 bool CellUnion::CoversBoth(uint32_t k, const XY& a, const XY& b, const RawTag& own) const {
   // Whatever covers the stretch holds both its ends within the strip's reach.
-  const Box& reach = reach_[k];
+  const StripGrid::Box& reach = grid_.Reach(k);
   if (std::min(a.x, b.x) < reach.lo.x || std::max(a.x, b.x) > reach.hi.x ||
       std::min(a.y, b.y) < reach.lo.y || std::max(a.y, b.y) > reach.hi.y) {
     return false;
@@ -288,9 +119,9 @@ bool CellUnion::CoversBoth(uint32_t k, const XY& a, const XY& b, const RawTag& o
 // cell of its sample point.
 bool CellUnion::Covered(const XY& a, const XY& b, const RawTag& own) const {
   const XY m = Sample(a, b);
-  const size_t cell = grid_.Index(grid_.Row(m.y), grid_.Column(m.x));
-  for (uint32_t i = cellStart_[cell]; i < cellStart_[cell + 1]; ++i) {
-    if (CoversBoth(cellStrips_[i], a, b, own)) {
+  const StripGrid::Cell cell = grid_.At(m);
+  for (const uint32_t* it = cell.first; it != cell.last; ++it) {
+    if (CoversBoth(*it, a, b, own)) {
       return true;
     }
   }
@@ -304,12 +135,8 @@ bool CellUnion::Covered(const XY& a, const XY& b, const RawTag& own) const {
 // anticlockwise.
 bool CellUnion::OnBoundary(const XY& from, const XY& to, const RawTag& own) const {
   const XY m = Sample(from, to);
-  const int row = grid_.Row(m.y);
-  const int column = grid_.Column(m.x);
-  const size_t cell = grid_.Index(row, column);
-  const XY centre{grid_.minX + (column + 0.5) * grid_.cell, grid_.minY + (row + 0.5) * grid_.cell};
-  return OnBoundary(from, to, own, cellStrips_.data() + cellStart_[cell],
-                    cellStrips_.data() + cellStart_[cell + 1], centre, cellWinding_[cell]);
+  const StripGrid::Cell cell = grid_.At(m);
+  return OnBoundary(from, to, own, cell.first, cell.last, cell.centre, cell.winding);
 }
 
 // The same against the strips `first` to `last`, the source winding `winding` times round
@@ -335,7 +162,7 @@ bool CellUnion::OnBoundary(const XY& from, const XY& to, const RawTag& own, cons
   for (const uint32_t* it = first; it != last; ++it) {
     const uint32_t k = *it;
     const Strip& strip = outline.strips[k];
-    const Box& reach = reach_[k];
+    const StripGrid::Box& reach = grid_.Reach(k);
     const bool near =
         m.x >= reach.lo.x && m.x <= reach.hi.x && m.y >= reach.lo.y && m.y <= reach.hi.y;
     if (!near &&
@@ -395,55 +222,6 @@ bool CellUnion::NeighbourCovers(const XY& a, const XY& b, const RawTag& own) con
     }
   }
   return false;
-}
-
-// The source's winding number round each cell's centre, from the crossings of its edges with the
-// level line through each row of centres, counted from the right.
-void CellUnion::WindCells() {
-  rowCrossings_.clear();
-  for (const Strip& strip : outline_->strips) {
-    const XY& a = strip.from;
-    const XY& b = strip.to;
-    if (a.y == b.y) {
-      continue;
-    }
-    const double low = std::min(a.y, b.y);
-    const double high = std::max(a.y, b.y);
-    // Rows whose centre line lies in [low, high): each crossing counted once where edges meet.
-    int row = std::max(0, static_cast<int>(std::ceil((low - grid_.minY) / grid_.cell - 0.5)));
-    for (; row < grid_.ny; ++row) {
-      const double y = grid_.minY + (row + 0.5) * grid_.cell;
-      if (y < low) {
-        continue;
-      }
-      if (!(y < high)) {
-        break;
-      }
-      const double x = a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y);
-      rowCrossings_.push_back(RowCrossing{static_cast<uint32_t>(row), x, a.y < b.y ? 1 : -1});
-    }
-  }
-  BucketSort(
-      rowCrossings_, static_cast<uint32_t>(grid_.ny), [](const RowCrossing& c) { return c.row; },
-      [](const RowCrossing& p, const RowCrossing& q) { return p.x < q.x; }, counts_, rowScratch_);
-  cellWinding_.assign(grid_.Cells(), 0);
-  size_t end = 0;
-  for (int row = 0; row < grid_.ny; ++row) {
-    const size_t begin = end;
-    while (end < rowCrossings_.size() && rowCrossings_[end].row == static_cast<uint32_t>(row)) {
-      ++end;
-    }
-    // Upward crossings right of a point wind anticlockwise round it.
-    int winding = 0;
-    size_t k = end;
-    for (int column = grid_.nx - 1; column >= 0; --column) {
-      const double x = grid_.minX + (column + 0.5) * grid_.cell;
-      while (k > begin && rowCrossings_[k - 1].x > x) {
-        winding += rowCrossings_[--k].sign;
-      }
-      cellWinding_[grid_.Index(row, column)] = winding;
-    }
-  }
 }
 
 // The outline's segments that are not buried whole, as edges between their own copy of the
@@ -668,7 +446,7 @@ void CellUnion::Chain(std::vector<std::vector<XY>>& pieces) {
       }
       s = next;
     }
-    Simplify(ring);
+    SimplifyRing(ring);
     if (HasRoom(ring)) {
       pieces.push_back(std::move(ring));
     }
@@ -721,11 +499,12 @@ void CellUnion::ResolveStarShaped(std::vector<std::vector<XY>>& pieces) {
   const XY& from = p[longest];
   const XY& to = p[longest + 1 < p.size() ? longest + 1 : 0];
   const XY m = Sample(from, to);
-  const XY far{box_[1].x + (box_[1].x - box_[0].x) + 1, m.y};
+  const StripGrid::Box& bounds = grid_.Bounds();
+  const XY far{bounds.hi.x + (bounds.hi.x - bounds.lo.x) + 1, m.y};
   if (OnBoundary(from, to, outline_->tags[longest], all_.data(), all_.data() + all_.size(), far,
                  0)) {
     std::vector<XY> ring = p;
-    Simplify(ring);
+    SimplifyRing(ring);
     if (HasRoom(ring)) {
       pieces.push_back(std::move(ring));
     }
@@ -745,8 +524,7 @@ void CellUnion::Resolve(const RawOutline& outline, int orientation,
     ResolveStarShaped(pieces);
     return;
   }
-  Index();
-  WindCells();
+  grid_.Build(outline);
   Survivors();
   splitter_.Split(points_, edges_, subEdges_, isSplit_);
   Keep();

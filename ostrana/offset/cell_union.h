@@ -1,16 +1,18 @@
-// The region a closed raw outline winds round, read off the strips and wedges it bounds: a point
-// of the outline is on the region's boundary when it lies strictly inside no piece but its own
-// and keeps the distance from the source. Whole stretches buried in one piece are dropped first,
-// the rest is split where it crosses itself, each piece is judged by its middle, and the kept
-// pieces chain into rings.
+// The region a closed raw outline winds round, read off the strips and wedges it bounds. The
+// outline winds once round each piece and, growing, round the source too, so a stretch of it
+// lies on the region's boundary when the count on its one side reaches the region and on the
+// other does not. An outline that turns once round its middle is all boundary or none, judged
+// by one stretch. Otherwise stretches buried whole in one piece are dropped first, the rest is
+// split where it crosses itself, each run between crossings is judged once (or follows from a
+// boundary traced through a plain crossing), and the boundary's pieces chain into rings.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
-#include "ostrana/offset/grid_frame.h"
 #include "ostrana/offset/raw_outline.h"
 #include "ostrana/offset/segment_crossings.h"
+#include "ostrana/offset/strip_grid.h"
 
 namespace equidistanza {
 
@@ -23,7 +25,6 @@ class CellUnion {
   void Resolve(const RawOutline& outline, int orientation, std::vector<std::vector<XY>>& pieces);
 
  private:
-  void Index();
   bool CoversBoth(uint32_t k, const XY& a, const XY& b, const RawTag& own) const;
   bool NeighbourCovers(const XY& a, const XY& b, const RawTag& own) const;
   bool Covered(const XY& a, const XY& b, const RawTag& own) const;
@@ -33,7 +34,6 @@ class CellUnion {
   void Measure();
   bool StarShaped() const;
   void ResolveStarShaped(std::vector<std::vector<XY>>& pieces);
-  void WindCells();
   void Survivors();
   void Keep();
   void Incidence();
@@ -44,16 +44,8 @@ class CellUnion {
   int orientation_ = 1;
   double near2_ = 0;  // squared: a point this near the source is off the boundary
   double hair_ = 0;   // rounding's reach at the outline's size
-  GridFrame grid_;
-  std::vector<uint32_t> cellStart_;
-  std::vector<uint32_t> cellStrips_;
+  StripGrid grid_;
   std::vector<uint32_t> fill_;
-  std::vector<XY> box_;
-  struct Box {
-    XY lo;
-    XY hi;
-  };
-  std::vector<Box> reach_;  // per strip, the box its strip, wedge and nearness lie in
   std::vector<XY> points_;
   std::vector<SubEdge> edges_;
   std::vector<SubEdge> subEdges_;
@@ -68,16 +60,7 @@ class CellUnion {
   std::vector<uint32_t> leaving_;
   std::vector<uint32_t> reachStart_;
   std::vector<uint32_t> reaching_;
-  int grows_ = 1;                 // +1 when the pieces add to the source, -1 when they cut it
-  std::vector<int> cellWinding_;  // the source's winding round each cell's centre
-  struct RowCrossing {
-    uint32_t row;
-    double x;
-    int sign;
-  };
-  std::vector<RowCrossing> rowCrossings_;
-  std::vector<RowCrossing> rowScratch_;
-  std::vector<uint32_t> counts_;
+  int grows_ = 1;  // +1 when the pieces add to the source, -1 when they cut it
   std::vector<uint32_t> outStart_;
   std::vector<uint32_t> out_;
   std::vector<char> used_;

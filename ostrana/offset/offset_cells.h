@@ -42,15 +42,8 @@ struct Wedge {
   XY hi;
 };
 
-// `p` lies inside the piece farther than `hair` from its boundary: a point on the boundary of a
-// piece, as a stretch of outline along another's side is, counts as outside whatever rounding
-// moved it by.
-inline bool InsideStrip(const Strip& strip, double distance, double hair, const XY& p) {
-  const XY w{p.x - strip.from.x, p.y - strip.from.y};
-  const double s = w.x * strip.u.x + w.y * strip.u.y;
-  const double r = w.x * strip.n.x + w.y * strip.n.y;
-  return s > hair && s < strip.length - hair && r > hair && r < distance - hair;
-}
+// `p` lies inside the wedge farther than `hair` from its boundary: a point on the boundary, as a
+// stretch of outline along the wedge's side is, counts as outside whatever rounding moved it by.
 bool InsideWedge(const Wedge& wedge, const std::vector<XY>& arcs, double distance, double hair,
                  const XY& p);
 

@@ -50,6 +50,20 @@ void StripGrid::Build(const RawOutline& outline) {
   grid_.Fit(corners_, static_cast<double>(strips) * kCellsPerStrip, d, kMaxCellsPerSide);
   const double pad = d + 16 * hair_;
   const auto forCells = [&](size_t k, auto&& f) {
+    // A reach a few cells across at most is entered whole; a long slanted one column by column.
+    const Box& box = reach_[k];
+    const int left0 = grid_.Column(box.lo.x);
+    const int right0 = grid_.Column(box.hi.x);
+    const int bottom0 = grid_.Row(box.lo.y);
+    const int top0 = grid_.Row(box.hi.y);
+    if (right0 - left0 < 3 || top0 - bottom0 < 3) {
+      for (int r = bottom0; r <= top0; ++r) {
+        for (int c = left0; c <= right0; ++c) {
+          f(grid_.Index(r, c));
+        }
+      }
+      return;
+    }
     const Strip& s = outline.strips[k];
     const Wedge& w = outline.wedges[k];
     const bool wedge = w.kind != Wedge::Kind::kNone;

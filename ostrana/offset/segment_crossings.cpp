@@ -153,16 +153,18 @@ void CrossingSplitter::Test(std::vector<XY>& points, uint32_t i, uint32_t j) {
 // leave the graph's order round its points inconsistent.
 void CrossingSplitter::Unify(std::vector<XY>& points) {
   const uint32_t n = static_cast<uint32_t>(points.size());
-  // Sorted as records of (x, y, index) with their grid column, so that the sort reads its keys
-  // in place.
+  // Sorted as records of (x, y, index) with their slice of x, so that the sort reads its keys in
+  // place; slices about two points wide, so that each sorts in a step or two.
+  const uint32_t slices = std::max<uint32_t>(static_cast<uint32_t>(grid_.nx), n / 2);
+  const double perSlice = slices / (grid_.nx * grid_.cell);
   keys_.resize(n);
   for (uint32_t k = 0; k < n; ++k) {
-    const uint32_t column = static_cast<uint32_t>(grid_.Column(points[k].x));
-    keys_[k] = Key{points[k].x, points[k].y, k, column};
+    const double at = std::clamp((points[k].x - grid_.minX) * perSlice, 0.0, slices - 1.0);
+    keys_[k] = Key{points[k].x, points[k].y, k, static_cast<uint32_t>(at)};
   }
-  // By grid column, then by x within it: the same order as by x alone.
+  // By slice, then by x within it: the same order as by x alone.
   BucketSort(
-      keys_, static_cast<uint32_t>(grid_.nx), [](const Key& p) { return p.column; },
+      keys_, slices, [](const Key& p) { return p.slice; },
       [](const Key& a, const Key& b) {
         return a.x < b.x || (a.x == b.x && (a.y < b.y || (a.y == b.y && a.point < b.point)));
       },

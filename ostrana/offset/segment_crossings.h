@@ -53,7 +53,7 @@ class CrossingSplitter {
     double x;
     double y;
     uint32_t point;
-    uint32_t column;
+    uint32_t slice;
   };
   void BuildGrid(const std::vector<XY>& points);
   void SplitEdges(std::vector<XY>& points, std::vector<SubEdge>& subEdges,

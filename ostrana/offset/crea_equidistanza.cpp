@@ -71,8 +71,8 @@ std::vector<PDObject> CreaEquidistanza(PDObject source, PDTPoint<double> side, d
     result.push_back(OffsetPolygon(source, std::move(outline)));
     return result;
   }
-  thread_local std::vector<equidistanza::XY> raw;
-  equidistanza::RawOutline(segments, source.Closed(), distance, options, raw);
+  thread_local equidistanza::RawOutline raw;
+  equidistanza::BuildRawOutline(segments, source.Closed(), distance, options, raw);
   for (std::vector<Point>& piece :
        EliminaIntersezioni(source.Closed(), raw, points, distance, options)) {
     result.push_back(OffsetPolygon(source, std::move(piece)));

@@ -1,11 +1,11 @@
-// The true offset from the raw outline: the winding union of a closed outline, the clipped
-// stretches of an open one.
+// The true offset from the raw outline: the boundary of the region a closed outline winds round,
+// the clipped stretches of an open one.
 #include <cmath>
 #include <vector>
 
+#include "ostrana/offset/cell_union.h"
 #include "ostrana/offset/equidistanza.h"
 #include "ostrana/offset/open_offset.h"
-#include "ostrana/offset/winding_union.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ double Area2(const std::vector<Point>& points) {
 
 // The working lists, kept from one offset to the next.
 struct Workspace {
-  equidistanza::WindingUnion closedUnion;
+  equidistanza::CellUnion closedUnion;
   equidistanza::OpenOffsetClip openClip;
   std::vector<XY> raw;
   std::vector<XY> source;
@@ -39,7 +39,8 @@ Workspace& Work() {
 
 }  // namespace
 
-std::vector<std::vector<Point>> EliminaIntersezioni(bool closed, const std::vector<XY>& raw,
+std::vector<std::vector<Point>> EliminaIntersezioni(bool closed,
+                                                    const equidistanza::RawOutline& raw,
                                                     const std::vector<Point>& source,
                                                     double distance,
                                                     const equidistanza::OffsetOptions& options) {
@@ -52,7 +53,7 @@ std::vector<std::vector<Point>> EliminaIntersezioni(bool closed, const std::vect
     for (const Point& p : source) {
       work.source.push_back(XY{p.h, p.v});
     }
-    work.raw.assign(raw.begin(), raw.end());  // the clip splits it in place
+    work.raw.assign(raw.points.begin(), raw.points.end());  // the clip splits it in place
     work.openClip.Clip(work.source, work.raw, distance, options.tolerance, work.pieces);
   }
   std::vector<std::vector<Point>> pieces;

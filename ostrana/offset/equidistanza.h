@@ -7,7 +7,7 @@
 #include "host/sdk/drawing.h"
 #include "host/sdk/object.h"
 #include "ostrana/offset/offset_options.h"
-#include "ostrana/offset/segment_crossings.h"
+#include "ostrana/offset/raw_outline.h"
 
 // The offset distance in drawing units: in interactive mode the distance from `point` to the
 // infinite line of the polygon's segment closest to it; in fixed mode the current preset divided
@@ -31,15 +31,15 @@ PDObject CreaEquidistanza(PDObject source, PDTPoint<double> side, double distanc
 void EliminaPuntiDoppi(PDObject& polygon);
 
 // The true offset of `source` (its points, open or closed) by `distance` from its raw outline
-// `raw` (outer corners mitred or rounded, inner corners through the source vertex; a closed one
-// without its first point repeated). Closed: the boundaries of the region the raw outline winds
-// round in the source's own direction, each piece with its first point repeated at its end.
-// Open: the stretches between the raw outline's self-crossings that keep the distance (within
-// the flattening tolerance), stretches meeting across a dropped loop joined.
+// `raw` (outer corners mitred or rounded, inner corners cut at their crossing or through the
+// source vertex; a closed one without its first point repeated). Closed: the boundaries of the
+// region the raw outline winds round in the source's own direction, each piece with its first
+// point repeated at its end. Open: the stretches between the raw outline's self-crossings that
+// keep the distance (within the flattening tolerance), stretches meeting across a dropped loop
+// joined.
 std::vector<std::vector<PDTPoint<double>>> EliminaIntersezioni(
-    bool closed, const std::vector<equidistanza::XY>& raw,
-    const std::vector<PDTPoint<double>>& source, double distance,
-    const equidistanza::OffsetOptions& options);
+    bool closed, const equidistanza::RawOutline& raw, const std::vector<PDTPoint<double>>& source,
+    double distance, const equidistanza::OffsetOptions& options);
 
 // The object that the commit adds for the offset polygon `offset` of `source` (the picked object
 // `picked` as a polygon): a shape of the picked kind grown or shrunk by `distance`, or the offset

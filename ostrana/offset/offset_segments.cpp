@@ -60,11 +60,12 @@ OffsetSide SideOf(const PDTLine<double>& line, const Point& point) {
 
 OffsetSegment MoveSegment(const Point& a, const Point& b, double distance, OffsetSide side) {
   const Point delta = b - a;
-  const Point u = delta / delta.Length();
+  const double length = delta.Length();
+  const Point u = delta / length;
   // d * (cos(angle + s), sin(angle + s)) with s = sign * pi/2, written with the direction itself
   // so that upright and level segments move by exact amounts.
   const Point shift(side.sign * u.h * distance, -side.sign * u.v * distance);
-  return OffsetSegment{a, b, u, PDTLine<double>(a + shift, b + shift)};
+  return OffsetSegment{a, b, u, PDTLine<double>(a + shift, b + shift), length};
 }
 
 std::vector<OffsetSegment> MoveSegments(const std::vector<Point>& points, double distance,

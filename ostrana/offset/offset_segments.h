@@ -24,6 +24,7 @@ struct OffsetSegment {
   Point to;               // B
   Point direction;        // A->B with length 1
   PDTLine<double> moved;  // O: A->B moved by the distance to the side
+  double length = 0;      // |A->B|
 };
 
 // The side of `line` where `point` lies, as the offset reads it.

@@ -42,8 +42,8 @@ void CrossingSplitter::BuildGrid(const std::vector<XY>& points) {
   cellStart_.assign(cells + 1, 0);
   boxes_.resize(edgeCount_);
   const auto edgeEnds = [&](uint32_t e, XY& a, XY& b) {
-    a = points[e];
-    b = points[e + 1 < points.size() ? e + 1 : 0];
+    a = points[edges_[e].from];
+    b = points[edges_[e].to];
   };
   // Each edge's cells are walked once, kept in edge order for the search.
   edgeCellStart_.resize(edgeCount_ + 1);
@@ -99,10 +99,10 @@ void CrossingSplitter::ForEachCell(const XY& a, const XY& b, F&& f) const {
 }
 
 void CrossingSplitter::Test(std::vector<XY>& points, uint32_t i, uint32_t j) {
-  const uint32_t ia = i;
-  const uint32_t ib = i + 1 < edgeCount_ || !closed_ ? i + 1 : 0;
-  const uint32_t ic = j;
-  const uint32_t id = j + 1 < edgeCount_ || !closed_ ? j + 1 : 0;
+  const uint32_t ia = edges_[i].from;
+  const uint32_t ib = edges_[i].to;
+  const uint32_t ic = edges_[j].from;
+  const uint32_t id = edges_[j].to;
   const XY a = points[ia];
   const XY b = points[ib];
   const XY c = points[ic];
@@ -153,16 +153,18 @@ void CrossingSplitter::Test(std::vector<XY>& points, uint32_t i, uint32_t j) {
 // leave the graph's order round its points inconsistent.
 void CrossingSplitter::Unify(std::vector<XY>& points) {
   const uint32_t n = static_cast<uint32_t>(points.size());
-  // Sorted as records of (x, y, index) with their grid column, so that the sort reads its keys
-  // in place.
+  // Sorted as records of (x, y, index) with their slice of x, so that the sort reads its keys in
+  // place; slices about two points wide, so that each sorts in a step or two.
+  const uint32_t slices = std::max<uint32_t>(static_cast<uint32_t>(grid_.nx), n / 2);
+  const double perSlice = slices / (grid_.nx * grid_.cell);
   keys_.resize(n);
   for (uint32_t k = 0; k < n; ++k) {
-    const uint32_t column = static_cast<uint32_t>(grid_.Column(points[k].x));
-    keys_[k] = Key{points[k].x, points[k].y, k, column};
+    const double at = std::clamp((points[k].x - grid_.minX) * perSlice, 0.0, slices - 1.0);
+    keys_[k] = Key{points[k].x, points[k].y, k, static_cast<uint32_t>(at)};
   }
-  // By grid column, then by x within it: the same order as by x alone.
+  // By slice, then by x within it: the same order as by x alone.
   BucketSort(
-      keys_, static_cast<uint32_t>(grid_.nx), [](const Key& p) { return p.column; },
+      keys_, slices, [](const Key& p) { return p.slice; },
       [](const Key& a, const Key& b) {
         return a.x < b.x || (a.x == b.x && (a.y < b.y || (a.y == b.y && a.point < b.point)));
       },
@@ -190,11 +192,26 @@ void CrossingSplitter::Unify(std::vector<XY>& points) {
 
 void CrossingSplitter::Split(std::vector<XY>& points, bool closed, std::vector<SubEdge>& subEdges,
                              std::vector<char>& isSplit) {
+  const uint32_t n = static_cast<uint32_t>(points.size());
+  const uint32_t count = n < 2 ? 0 : (closed ? n : n - 1);
+  edges_.resize(count);
+  for (uint32_t e = 0; e < count; ++e) {
+    edges_[e] = SubEdge{e, e + 1 < n ? e + 1 : 0, e};
+  }
+  SplitEdges(points, subEdges, isSplit);
+}
+
+void CrossingSplitter::Split(std::vector<XY>& points, const std::vector<SubEdge>& edges,
+                             std::vector<SubEdge>& subEdges, std::vector<char>& isSplit) {
+  edges_.assign(edges.begin(), edges.end());
+  SplitEdges(points, subEdges, isSplit);
+}
+
+void CrossingSplitter::SplitEdges(std::vector<XY>& points, std::vector<SubEdge>& subEdges,
+                                  std::vector<char>& isSplit) {
   subEdges.clear();
   events_.clear();
-  const uint32_t n = static_cast<uint32_t>(points.size());
-  closed_ = closed;
-  edgeCount_ = n < 2 ? 0 : (closed ? n : n - 1);
+  edgeCount_ = static_cast<uint32_t>(edges_.size());
   if (edgeCount_ == 0) {
     isSplit.assign(points.size(), 0);
     return;
@@ -231,17 +248,17 @@ void CrossingSplitter::Split(std::vector<XY>& points, bool closed, std::vector<S
   }
   size_t next = 0;
   for (uint32_t e = 0; e < edgeCount_; ++e) {
-    uint32_t from = canonical_[e];
-    const uint32_t end = canonical_[e + 1 < n ? e + 1 : 0];
+    uint32_t from = canonical_[edges_[e].from];
+    const uint32_t end = canonical_[edges_[e].to];
     for (; next < events_.size() && events_[next].edge == e; ++next) {
       const uint32_t at = canonical_[events_[next].point];
       if (at != from) {
-        subEdges.push_back(SubEdge{from, at});
+        subEdges.push_back(SubEdge{from, at, e});
         from = at;
       }
     }
     if (end != from) {
-      subEdges.push_back(SubEdge{from, end});
+      subEdges.push_back(SubEdge{from, end, e});
     }
   }
 }

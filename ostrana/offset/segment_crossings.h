@@ -1,5 +1,5 @@
-// A polyline's edges split at every point where they cross or touch one another, found through a
-// uniform grid of cells so that only edges sharing a cell are tested.
+// Edges split at every point where they cross or touch one another, found through a uniform grid
+// of cells so that only edges sharing a cell are tested.
 #pragma once
 
 #include <cstdint>
@@ -18,10 +18,12 @@ inline bool operator==(const XY& a, const XY& b) {
   return a.x == b.x && a.y == b.y;
 }
 
-// One piece of an edge, between two indices into the point list, in the polyline's order.
+// An edge, or one piece of an edge, between two indices into the point list; a piece knows the
+// edge it was cut from.
 struct SubEdge {
   uint32_t from;
   uint32_t to;
+  uint32_t edge = 0;
 };
 
 // Kept between calls so that repeated offsets reuse their buffers.
@@ -33,6 +35,10 @@ class CrossingSplitter {
   // edge was split. Coinciding points are given one index.
   void Split(std::vector<XY>& points, bool closed, std::vector<SubEdge>& subEdges,
              std::vector<char>& isSplit);
+  // The same for any set of `edges` between `points`, each edge's pieces in its own order and
+  // the edges in theirs. Edges that share an end point do not split each other there.
+  void Split(std::vector<XY>& points, const std::vector<SubEdge>& edges,
+             std::vector<SubEdge>& subEdges, std::vector<char>& isSplit);
 
  private:
   struct Event {
@@ -47,16 +53,18 @@ class CrossingSplitter {
     double x;
     double y;
     uint32_t point;
-    uint32_t column;
+    uint32_t slice;
   };
   void BuildGrid(const std::vector<XY>& points);
+  void SplitEdges(std::vector<XY>& points, std::vector<SubEdge>& subEdges,
+                  std::vector<char>& isSplit);
   template <typename F>
   void ForEachCell(const XY& a, const XY& b, F&& f) const;
   void Test(std::vector<XY>& points, uint32_t i, uint32_t j);
   void Unify(std::vector<XY>& points);
 
   uint32_t edgeCount_ = 0;
-  bool closed_ = false;
+  std::vector<SubEdge> edges_;
   GridFrame grid_;
   std::vector<uint32_t> cellStart_;
   std::vector<uint32_t> cellEdges_;

@@ -1,0 +1,534 @@
+// The boundary of the grown or shrunk source from its raw outline and the pieces it bounds.
+#include "ostrana/offset/cell_union.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+#include "ostrana/offset/ring_cleanup.h"
+
+namespace equidistanza {
+namespace {
+
+// The grid's cover search goes on while at least one search in this many finds a cover, judged
+// after this many searches.
+constexpr uint32_t kWorthwhile = 8;
+constexpr uint32_t kTrialSearches = 256;
+constexpr uint32_t kNone = std::numeric_limits<uint32_t>::max();
+
+double Cross(const XY& a, const XY& b) {
+  return a.x * b.y - a.y * b.x;
+}
+
+// The point a piece of outline is judged by: off its middle, where a symmetric outline puts the
+// seam between two pieces, at the golden section.
+XY Sample(const XY& a, const XY& b) {
+  constexpr double kAlong = 0.3819660112501051;
+  return XY{a.x + (b.x - a.x) * kAlong, a.y + (b.y - a.y) * kAlong};
+}
+
+bool Owns(const RawTag& tag, int32_t piece) {
+  return tag.own[0] == piece || tag.own[1] == piece || tag.own[2] == piece;
+}
+
+bool InBox(const Wedge& wedge, const XY& p, double margin) {
+  return p.x >= wedge.lo.x - margin && p.x <= wedge.hi.x + margin && p.y >= wedge.lo.y - margin &&
+         p.y <= wedge.hi.y + margin;
+}
+
+// The squared distance from `p` to the strip's source segment.
+double SourceDistance2(const Strip& strip, const XY& p) {
+  const XY w{p.x - strip.from.x, p.y - strip.from.y};
+  const double s = w.x * strip.u.x + w.y * strip.u.y;
+  if (s <= 0) {
+    return w.x * w.x + w.y * w.y;
+  }
+  if (s >= strip.length) {
+    const double x = w.x - strip.u.x * strip.length;
+    const double y = w.y - strip.u.y * strip.length;
+    return x * x + y * y;
+  }
+  const double r = w.x * strip.n.x + w.y * strip.n.y;
+  return r * r;
+}
+
+}  // namespace
+
+// The nearness and the sense of the pieces that go with the outline.
+void CellUnion::Measure() {
+  const RawOutline& outline = *outline_;
+  grid_.Measure(outline);
+  hair_ = grid_.Hair();
+  // Nearer the source than the distance, less the deepest chord's sag and a hair for rounding,
+  // a point of the outline is inside the source (growing) or outside it (shrinking), or else
+  // inside some piece: never on the boundary.
+  const double near = outline.distance - outline.sag - hair_;
+  near2_ = near > 0 ? near * near : 0;
+  const Strip& first = outline.strips.front();
+  // Pieces on the left of their segments cut an anticlockwise source, and the other way round.
+  grows_ = orientation_ * (Cross(first.u, first.n) > 0 ? -1 : 1);
+}
+
+bool CellUnion::CoversBoth(uint32_t k, const XY& a, const XY& b, const RawTag& own) const {
+  // Whatever covers the stretch holds both its ends within the strip's reach.
+  const StripGrid::Box& reach = grid_.Reach(k);
+  if (std::min(a.x, b.x) < reach.lo.x || std::max(a.x, b.x) > reach.hi.x ||
+      std::min(a.y, b.y) < reach.lo.y || std::max(a.y, b.y) > reach.hi.y) {
+    return false;
+  }
+  const RawOutline& outline = *outline_;
+  const double d = outline.distance;
+  const Strip& strip = outline.strips[k];
+  // Along and across the strip, for both ends.
+  const XY wa{a.x - strip.from.x, a.y - strip.from.y};
+  const XY wb{b.x - strip.from.x, b.y - strip.from.y};
+  const double sa = wa.x * strip.u.x + wa.y * strip.u.y;
+  const double sb = wb.x * strip.u.x + wb.y * strip.u.y;
+  const double ra = wa.x * strip.n.x + wa.y * strip.n.y;
+  const double rb = wb.x * strip.n.x + wb.y * strip.n.y;
+  const auto near = [&](const XY& w, double s, double r) {
+    if (s <= 0) {
+      return w.x * w.x + w.y * w.y < near2_;
+    }
+    if (s >= strip.length) {
+      const double x = w.x - strip.u.x * strip.length;
+      const double y = w.y - strip.u.y * strip.length;
+      return x * x + y * y < near2_;
+    }
+    return r * r < near2_;
+  };
+  if (near(wa, sa, ra) && near(wb, sb, rb)) {
+    return true;
+  }
+  const int32_t id = static_cast<int32_t>(k);
+  const auto inside = [&](double s, double r) {
+    return s > hair_ && s < strip.length - hair_ && r > hair_ && r < d - hair_;
+  };
+  if (!Owns(own, id) && inside(sa, ra) && inside(sb, rb)) {
+    return true;
+  }
+  const Wedge& wedge = outline.wedges[k];
+  const int32_t wedgeId = static_cast<int32_t>(outline.strips.size()) + id;
+  return wedge.kind != Wedge::Kind::kNone && !Owns(own, wedgeId) && InBox(wedge, a, 0) &&
+         InBox(wedge, b, 0) && InsideWedge(wedge, outline.arcs, d, hair_, a) &&
+         InsideWedge(wedge, outline.arcs, d, hair_, b);
+}
+
+// Whether some strip or wedge covers the whole stretch a->b: every strip that does reaches the
+// cell of its sample point.
+bool CellUnion::Covered(const XY& a, const XY& b, const RawTag& own) const {
+  const XY m = Sample(a, b);
+  const StripGrid::Cell cell = grid_.At(m);
+  for (const uint32_t* it = cell.first; it != cell.last; ++it) {
+    if (CoversBoth(*it, a, b, own)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Whether the stretch from->to, judged at its sample point, is on the boundary: not inside a
+// piece other than its own nor near the source, and with the raw outline winding round the
+// region on its one side and not on the other: the source's winding there, and one more for
+// every piece (one less when the pieces cut), the region on the left when the source runs
+// anticlockwise.
+bool CellUnion::OnBoundary(const XY& from, const XY& to, const RawTag& own) const {
+  const XY m = Sample(from, to);
+  const StripGrid::Cell cell = grid_.At(m);
+  return OnBoundary(from, to, own, cell.first, cell.last, cell.centre, cell.winding);
+}
+
+// The same against the strips `first` to `last`, the source winding `winding` times round
+// `base`.
+bool CellUnion::OnBoundary(const XY& from, const XY& to, const RawTag& own, const uint32_t* first,
+                           const uint32_t* last, const XY& base, int winding) const {
+  const RawOutline& outline = *outline_;
+  const double d = outline.distance;
+  const int32_t strips = static_cast<int32_t>(outline.strips.size());
+  const XY m = Sample(from, to);
+  const double length = std::hypot(to.x - from.x, to.y - from.y);
+  const double step = 4 * hair_ / length;
+  const XY shift{-(to.y - from.y) * step, (to.x - from.x) * step};  // to the left
+  const XY left{m.x + shift.x, m.y + shift.y};
+  const XY right{m.x - shift.x, m.y - shift.y};
+  const auto side = [](const XY& a, const XY& b, const XY& c) {
+    return Cross(XY{b.x - a.x, b.y - a.y}, XY{c.x - a.x, c.y - a.y}) >= 0;
+  };
+  int inLeft = 0;
+  int inRight = 0;
+  const XY lo{std::min(base.x, m.x), std::min(base.y, m.y)};
+  const XY hi{std::max(base.x, m.x), std::max(base.y, m.y)};
+  for (const uint32_t* it = first; it != last; ++it) {
+    const uint32_t k = *it;
+    const Strip& strip = outline.strips[k];
+    const StripGrid::Box& reach = grid_.Reach(k);
+    const bool near =
+        m.x >= reach.lo.x && m.x <= reach.hi.x && m.y >= reach.lo.y && m.y <= reach.hi.y;
+    if (!near &&
+        (std::max(strip.from.x, strip.to.x) < lo.x || std::min(strip.from.x, strip.to.x) > hi.x ||
+         std::max(strip.from.y, strip.to.y) < lo.y || std::min(strip.from.y, strip.to.y) > hi.y)) {
+      continue;  // too far to hold the sample, and not between it and the base point
+    }
+    const int32_t id = static_cast<int32_t>(k);
+    const XY w{m.x - strip.from.x, m.y - strip.from.y};
+    const double s = w.x * strip.u.x + w.y * strip.u.y;
+    const double r = w.x * strip.n.x + w.y * strip.n.y;
+    const auto inside = [&](double ps, double pr) {
+      return ps > hair_ && ps < strip.length - hair_ && pr > hair_ && pr < d - hair_;
+    };
+    if (SourceDistance2(strip, m) < near2_ || (inside(s, r) && !Owns(own, id))) {
+      return false;
+    }
+    const double ds = shift.x * strip.u.x + shift.y * strip.u.y;
+    const double dr = shift.x * strip.n.x + shift.y * strip.n.y;
+    inLeft += inside(s + ds, r + dr);
+    inRight += inside(s - ds, r - dr);
+    const Wedge& wedge = outline.wedges[k];
+    if (wedge.kind != Wedge::Kind::kNone && InBox(wedge, m, 8 * hair_)) {
+      if (!Owns(own, strips + id) && InsideWedge(wedge, outline.arcs, d, hair_, m)) {
+        return false;
+      }
+      inLeft += InsideWedge(wedge, outline.arcs, d, hair_, left);
+      inRight += InsideWedge(wedge, outline.arcs, d, hair_, right);
+    }
+    // The source's edges between the base point and the sample.
+    const bool fromLeft = side(base, m, strip.from);
+    if (fromLeft != side(base, m, strip.to)) {
+      const bool baseLeft = side(strip.from, strip.to, base);
+      if (baseLeft != side(strip.from, strip.to, m)) {
+        // Into the edge's left, where an anticlockwise source is: one more turn.
+        winding += baseLeft ? -1 : 1;
+      }
+    }
+  }
+  const int turns = orientation_ * winding;
+  const bool regionLeft = turns + grows_ * inLeft >= 1;
+  const bool regionRight = turns + grows_ * inRight >= 1;
+  return orientation_ > 0 ? regionLeft && !regionRight : regionRight && !regionLeft;
+}
+
+// Whether a neighbour along the source covers the stretch: the usual cover of the moved
+// segments' ends past an inner corner, found without the grid.
+bool CellUnion::NeighbourCovers(const XY& a, const XY& b, const RawTag& own) const {
+  const int32_t strips = static_cast<int32_t>(outline_->strips.size());
+  if (own.own[0] < 0 || own.own[0] >= strips) {
+    return false;
+  }
+  for (const int32_t step : {1, -1, 2, -2}) {
+    const int32_t k = (own.own[0] + step + strips) % strips;
+    if (CoversBoth(static_cast<uint32_t>(k), a, b, own)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The outline's segments that are not buried whole, as edges between their own copy of the
+// points, consecutive ones sharing their common point.
+void CellUnion::Survivors() {
+  const std::vector<XY>& raw = outline_->points;
+  const uint32_t n = static_cast<uint32_t>(raw.size());
+  points_.clear();
+  edges_.clear();
+  uint32_t first = kNone;  // where raw point 0 went, when the first segment survives
+  uint32_t last = kNone;   // where the previous surviving segment ended
+  const auto add = [&](const XY& p) {
+    points_.push_back(p);
+    return static_cast<uint32_t>(points_.size() - 1);
+  };
+  // The grid's search pays only where far strips bury stretches: after a run of searches that
+  // find next to nothing, the rest of the outline goes to the crossing search as it is.
+  uint32_t searches = 0;
+  uint32_t found = 0;
+  for (uint32_t j = 0; j < n; ++j) {
+    const XY& a = raw[j];
+    const XY& b = raw[j + 1 < n ? j + 1 : 0];
+    const RawTag& own = outline_->tags[j];
+    bool covered = NeighbourCovers(a, b, own);
+    if (!covered && (searches < kTrialSearches || found * kWorthwhile >= searches)) {
+      ++searches;
+      covered = Covered(a, b, own);
+      found += covered ? 1 : 0;
+    }
+    if (covered) {
+      last = kNone;
+      continue;
+    }
+    const uint32_t from = last != kNone ? last : add(a);
+    if (j == 0) {
+      first = from;
+    }
+    last = j + 1 == n && first != kNone ? first : add(b);
+    edges_.push_back(SubEdge{from, last, j});
+  }
+}
+
+// The outline's boundary status changes only where it crosses itself: each run of pieces between
+// crossings is judged once, by its longest piece, unless a boundary already traced decides it.
+void CellUnion::Keep() {
+  kept_.clear();
+  const uint32_t count = static_cast<uint32_t>(subEdges_.size());
+  runStart_.clear();
+  runOf_.resize(count);
+  for (uint32_t s = 0; s < count; ++s) {
+    if (s == 0 || subEdges_[s].from != subEdges_[s - 1].to || isSplit_[subEdges_[s].from]) {
+      runStart_.push_back(s);
+    }
+    runOf_[s] = static_cast<uint32_t>(runStart_.size() - 1);
+  }
+  const uint32_t runs = static_cast<uint32_t>(runStart_.size());
+  runStart_.push_back(count);
+  Incidence();
+  status_.assign(runs, Status::kUnknown);
+  for (uint32_t r = 0; r < runs; ++r) {
+    if (status_[r] != Status::kUnknown) {
+      continue;
+    }
+    uint32_t longest = runStart_[r];
+    double most = -1;
+    for (uint32_t s = runStart_[r]; s < runStart_[r + 1]; ++s) {
+      const XY& a = points_[subEdges_[s].from];
+      const XY& b = points_[subEdges_[s].to];
+      const double length2 = (b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y);
+      if (length2 > most) {
+        most = length2;
+        longest = s;
+      }
+    }
+    const SubEdge& e = subEdges_[longest];
+    const bool boundary =
+        OnBoundary(points_[e.from], points_[e.to], outline_->tags[edges_[e.edge].edge]);
+    status_[r] = boundary ? Status::kBoundary : Status::kOff;
+    if (boundary) {
+      Trace(r);
+    }
+  }
+  for (uint32_t s = 0; s < count; ++s) {
+    if (status_[runOf_[s]] == Status::kBoundary) {
+      kept_.push_back(s);
+    }
+  }
+}
+
+// Every piece's ends, as lists of the pieces leaving and reaching each point.
+void CellUnion::Incidence() {
+  const size_t count = points_.size();
+  leaveStart_.assign(count + 1, 0);
+  reachStart_.assign(count + 1, 0);
+  for (const SubEdge& e : subEdges_) {
+    ++leaveStart_[e.from + 1];
+    ++reachStart_[e.to + 1];
+  }
+  for (size_t p = 0; p < count; ++p) {
+    leaveStart_[p + 1] += leaveStart_[p];
+    reachStart_[p + 1] += reachStart_[p];
+  }
+  leaving_.resize(subEdges_.size());
+  reaching_.resize(subEdges_.size());
+  fill_.assign(leaveStart_.begin(), leaveStart_.end() - 1);
+  for (uint32_t s = 0; s < subEdges_.size(); ++s) {
+    leaving_[fill_[subEdges_[s].from]++] = s;
+  }
+  fill_.assign(reachStart_.begin(), reachStart_.end() - 1);
+  for (uint32_t s = 0; s < subEdges_.size(); ++s) {
+    reaching_[fill_[subEdges_[s].to]++] = s;
+  }
+}
+
+// Follows the boundary from run r while it meets plain crossings of two edges: there the winding
+// on the four sides leaves the boundary on the crossing edge's onward piece, and off the
+// straight-on piece and the crossing edge's piece that came in.
+void CellUnion::Trace(uint32_t r) {
+  const uint32_t count = static_cast<uint32_t>(subEdges_.size());
+  while (true) {
+    const uint32_t s = runStart_[r + 1] - 1;
+    const uint32_t at = subEdges_[s].to;
+    if (!isSplit_[at] || leaveStart_[at + 1] - leaveStart_[at] != 2 ||
+        reachStart_[at + 1] - reachStart_[at] != 2) {
+      return;
+    }
+    const uint32_t on = s + 1;
+    if (on >= count || subEdges_[on].from != at || subEdges_[on].edge != subEdges_[s].edge) {
+      return;
+    }
+    const uint32_t out =
+        leaving_[leaveStart_[at]] == on ? leaving_[leaveStart_[at] + 1] : leaving_[leaveStart_[at]];
+    const uint32_t in = reaching_[reachStart_[at]] == s ? reaching_[reachStart_[at] + 1]
+                                                        : reaching_[reachStart_[at]];
+    if (out != in + 1 || subEdges_[out].edge != subEdges_[in].edge) {
+      return;
+    }
+    for (const uint32_t off : {runOf_[on], runOf_[in]}) {
+      if (status_[off] == Status::kBoundary) {
+        return;
+      }
+      status_[off] = Status::kOff;
+    }
+    const uint32_t next = runOf_[out];
+    if (status_[next] != Status::kUnknown) {
+      return;
+    }
+    status_[next] = Status::kBoundary;
+    r = next;
+  }
+}
+
+void CellUnion::Chain(std::vector<std::vector<XY>>& pieces) {
+  const size_t count = points_.size();
+  outStart_.assign(count + 1, 0);
+  for (const uint32_t s : kept_) {
+    ++outStart_[subEdges_[s].from + 1];
+  }
+  for (size_t p = 0; p < count; ++p) {
+    outStart_[p + 1] += outStart_[p];
+  }
+  out_.resize(kept_.size());
+  fill_.assign(outStart_.begin(), outStart_.end() - 1);
+  for (const uint32_t s : kept_) {
+    out_[fill_[subEdges_[s].from]++] = s;
+  }
+  used_.assign(subEdges_.size(), 0);
+  // Kept pieces that coincide: the same way, the boundary once; opposite ways, the region lies
+  // on both sides and there is no boundary.
+  for (const uint32_t s : kept_) {
+    const SubEdge& e = subEdges_[s];
+    for (uint32_t i = outStart_[e.from]; i < outStart_[e.from + 1]; ++i) {
+      const uint32_t c = out_[i];
+      used_[c] = used_[c] || (c > s && subEdges_[c].to == e.to);
+    }
+    for (uint32_t i = outStart_[e.to]; i < outStart_[e.to + 1]; ++i) {
+      if (subEdges_[out_[i]].to == e.from) {
+        used_[s] = 1;
+      }
+    }
+  }
+  // Where rings touch, each goes on along its own next piece: the first one clockwise from the
+  // way back when the region lies on the left, anticlockwise when on the right.
+  const auto turnFrom = [&](uint32_t in, uint32_t candidate) {
+    const XY& at = points_[subEdges_[in].to];
+    const XY& back = points_[subEdges_[in].from];
+    const XY& ahead = points_[subEdges_[candidate].to];
+    const XY b{back.x - at.x, back.y - at.y};
+    const XY a{ahead.x - at.x, ahead.y - at.y};
+    double angle = std::atan2(orientation_ * Cross(a, b), a.x * b.x + a.y * b.y);
+    return angle <= 0 ? angle + 2 * std::numbers::pi : angle;
+  };
+  for (const uint32_t start : kept_) {
+    if (used_[start]) {
+      continue;
+    }
+    std::vector<XY> ring;
+    uint32_t s = start;
+    while (true) {
+      used_[s] = 1;
+      ring.push_back(points_[subEdges_[s].from]);
+      const uint32_t at = subEdges_[s].to;
+      uint32_t next = kNone;
+      double best = 0;
+      for (uint32_t i = outStart_[at]; i < outStart_[at + 1]; ++i) {
+        const uint32_t c = out_[i];
+        if (c != start && used_[c]) {
+          continue;
+        }
+        if (outStart_[at + 1] - outStart_[at] == 1) {
+          next = c;
+          break;
+        }
+        const double turn = turnFrom(s, c);
+        if (next == kNone || turn < best) {
+          next = c;
+          best = turn;
+        }
+      }
+      if (next == kNone || next == start) {
+        break;
+      }
+      s = next;
+    }
+    SimplifyRing(ring);
+    if (HasRoom(ring)) {
+      pieces.push_back(std::move(ring));
+    }
+  }
+}
+
+// An outline that turns steadily one way round its middle, once, does not cross itself: the
+// common offset without loops. The boundary then is all of it or none of it.
+bool CellUnion::StarShaped() const {
+  const std::vector<XY>& p = outline_->points;
+  XY lo = p.front();
+  XY hi = p.front();
+  for (const XY& q : p) {
+    lo = XY{std::min(lo.x, q.x), std::min(lo.y, q.y)};
+    hi = XY{std::max(hi.x, q.x), std::max(hi.y, q.y)};
+  }
+  const XY c{(lo.x + hi.x) / 2, (lo.y + hi.y) / 2};
+  int turns = 0;
+  for (size_t i = 0; i < p.size(); ++i) {
+    const XY a{p[i].x - c.x, p[i].y - c.y};
+    const XY& next = p[i + 1 < p.size() ? i + 1 : 0];
+    const XY b{next.x - c.x, next.y - c.y};
+    if (!(orientation_ * Cross(a, b) > 0)) {
+      return false;
+    }
+    // Each pass across the level line through the middle, on its far side, is one turn.
+    turns += orientation_ > 0 ? (a.y < 0 && b.y >= 0) : (b.y < 0 && a.y >= 0);
+  }
+  return turns == 1;
+}
+
+// A star-shaped outline judged by its longest segment against every strip, the source's
+// winding counted from a point to the right of everything.
+void CellUnion::ResolveStarShaped(std::vector<std::vector<XY>>& pieces) {
+  const std::vector<XY>& p = outline_->points;
+  size_t longest = 0;
+  double most = -1;
+  for (size_t i = 0; i < p.size(); ++i) {
+    const XY& b = p[i + 1 < p.size() ? i + 1 : 0];
+    const double length2 = (b.x - p[i].x) * (b.x - p[i].x) + (b.y - p[i].y) * (b.y - p[i].y);
+    if (length2 > most) {
+      most = length2;
+      longest = i;
+    }
+  }
+  all_.resize(outline_->strips.size());
+  for (uint32_t k = 0; k < all_.size(); ++k) {
+    all_[k] = k;
+  }
+  const XY& from = p[longest];
+  const XY& to = p[longest + 1 < p.size() ? longest + 1 : 0];
+  const XY m = Sample(from, to);
+  const StripGrid::Box& bounds = grid_.Bounds();
+  const XY far{bounds.hi.x + (bounds.hi.x - bounds.lo.x) + 1, m.y};
+  if (OnBoundary(from, to, outline_->tags[longest], all_.data(), all_.data() + all_.size(), far,
+                 0)) {
+    std::vector<XY> ring = p;
+    SimplifyRing(ring);
+    if (HasRoom(ring)) {
+      pieces.push_back(std::move(ring));
+    }
+  }
+}
+
+void CellUnion::Resolve(const RawOutline& outline, int orientation,
+                        std::vector<std::vector<XY>>& pieces) {
+  pieces.clear();
+  outline_ = &outline;
+  orientation_ = orientation;
+  if (outline.points.size() < 3 || outline.strips.empty()) {
+    return;
+  }
+  Measure();
+  if (StarShaped()) {
+    ResolveStarShaped(pieces);
+    return;
+  }
+  grid_.Build(outline);
+  Survivors();
+  splitter_.Split(points_, edges_, subEdges_, isSplit_);
+  Keep();
+  Chain(pieces);
+}
+
+}  // namespace equidistanza

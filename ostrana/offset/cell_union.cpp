@@ -297,8 +297,11 @@ void CellUnion::Keep() {
       }
     }
     const SubEdge& e = subEdges_[longest];
+    const RawTag& own = outline_->tags[edges_[e.edge].edge];
+    // A neighbour along the source often buries the run at once; else the grid tells.
+    const XY sample = Sample(points_[e.from], points_[e.to]);
     const bool boundary =
-        OnBoundary(points_[e.from], points_[e.to], outline_->tags[edges_[e.edge].edge]);
+        !NeighbourCovers(sample, sample, own) && OnBoundary(points_[e.from], points_[e.to], own);
     status_[r] = boundary ? Status::kBoundary : Status::kOff;
     if (boundary) {
       Trace(r);

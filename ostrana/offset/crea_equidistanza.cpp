@@ -68,11 +68,20 @@ std::vector<PDObject> CreaEquidistanza(PDObject source, PDTPoint<double> side, d
     if (source.Closed()) {
       equidistanza::CloseOffsetPath(outline, points, distance, offsetSide, options);
     }
+    // A distance past the range of numbers moves corners there: nothing to draw.
+    if (!AllFinite(outline)) {
+      return {};
+    }
     result.push_back(OffsetPolygon(source, std::move(outline)));
     return result;
   }
   thread_local equidistanza::RawOutline raw;
   equidistanza::BuildRawOutline(segments, source.Closed(), distance, options, raw);
+  for (const equidistanza::XY& p : raw.points) {
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
+      return {};
+    }
+  }
   for (std::vector<Point>& piece :
        EliminaIntersezioni(source.Closed(), raw, points, distance, options)) {
     result.push_back(OffsetPolygon(source, std::move(piece)));

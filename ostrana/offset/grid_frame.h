@@ -31,24 +31,41 @@ struct GridFrame {
     }
     const double w = maxX - minX;
     const double h = maxY - minY;
-    cell = std::max({atLeast, std::sqrt(w * h / count), w / maxPerSide, h / maxPerSide});
-    if (!(cell > 0) || !std::isfinite(cell)) {
+    // The area as two roots, so that far-off points do not overflow it.
+    cell = std::max({atLeast, std::sqrt(w) * std::sqrt(h / count), w / maxPerSide, h / maxPerSide});
+    if (!(cell > 0)) {
       cell = 1;
     }
-    nx = std::min(maxPerSide, static_cast<int>(w / cell) + 1);
-    ny = std::min(maxPerSide, static_cast<int>(h / cell) + 1);
+    if (!std::isfinite(cell)) {
+      nx = ny = 1;  // points past any drawing: one cell holds them all
+      return;
+    }
+    nx = Side(w / cell, maxPerSide);
+    ny = Side(h / cell, maxPerSide);
   }
 
   size_t Cells() const { return static_cast<size_t>(nx) * static_cast<size_t>(ny); }
-  // The column and row holding x and y, the border ones for a value outside the frame.
-  int Column(double x) const {
-    return std::clamp(static_cast<int>(std::floor((x - minX) / cell)), 0, nx - 1);
-  }
-  int Row(double y) const {
-    return std::clamp(static_cast<int>(std::floor((y - minY) / cell)), 0, ny - 1);
-  }
+  // The column and row holding x and y, the border ones for a value outside the frame (or one
+  // past any frame, as far-off coordinates can make the arithmetic).
+  int Column(double x) const { return Clamp((x - minX) / cell, nx); }
+  int Row(double y) const { return Clamp((y - minY) / cell, ny); }
   size_t Index(int row, int column) const {
     return static_cast<size_t>(row) * static_cast<size_t>(nx) + static_cast<size_t>(column);
+  }
+
+ private:
+  // Cells across a span of `cells` cell widths, one at least and `most` at the most.
+  static int Side(double cells, int most) {
+    if (!(cells >= 0)) {
+      return 1;
+    }
+    return cells + 1 < most ? static_cast<int>(cells) + 1 : most;
+  }
+  static int Clamp(double at, int count) {
+    if (!(at >= 1)) {
+      return 0;
+    }
+    return at < count - 1 ? static_cast<int>(at) : count - 1;
   }
 };
 

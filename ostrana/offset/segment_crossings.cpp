@@ -159,8 +159,9 @@ void CrossingSplitter::Unify(std::vector<XY>& points) {
   const double perSlice = slices / (grid_.nx * grid_.cell);
   keys_.resize(n);
   for (uint32_t k = 0; k < n; ++k) {
-    const double at = std::clamp((points[k].x - grid_.minX) * perSlice, 0.0, slices - 1.0);
-    keys_[k] = Key{points[k].x, points[k].y, k, static_cast<uint32_t>(at)};
+    const double at = (points[k].x - grid_.minX) * perSlice;
+    const double slice = at >= 0 ? std::min(at, slices - 1.0) : 0.0;  // NaN too goes first
+    keys_[k] = Key{points[k].x, points[k].y, k, static_cast<uint32_t>(slice)};
   }
   // By slice, then by x within it: the same order as by x alone.
   BucketSort(

@@ -33,7 +33,8 @@ void StripGrid::Measure(const RawOutline& outline) {
     bounds_.hi = k == 0 ? hi : XY{std::max(bounds_.hi.x, hi.x), std::max(bounds_.hi.y, hi.y)};
   }
   const double scale = std::max({d, bounds_.hi.x - bounds_.lo.x, bounds_.hi.y - bounds_.lo.y});
-  hair_ = 1e-9 * scale;
+  // Rounding's reach at the outline's size, and never a fair part of the strips' width.
+  hair_ = std::min(1e-9 * scale, d / 64);
   for (Box& box : reach_) {
     box.lo = XY{box.lo.x - 16 * hair_, box.lo.y - 16 * hair_};
     box.hi = XY{box.hi.x + 16 * hair_, box.hi.y + 16 * hair_};
@@ -141,7 +142,8 @@ void StripGrid::Wind(const RawOutline& outline) {
     const double low = std::min(a.y, b.y);
     const double high = std::max(a.y, b.y);
     // Rows whose centre line lies in [low, high): each crossing counted once where edges meet.
-    int row = std::max(0, static_cast<int>(std::ceil((low - grid_.minY) / grid_.cell - 0.5)));
+    const double firstRow = std::ceil((low - grid_.minY) / grid_.cell - 0.5);
+    int row = firstRow > 0 ? static_cast<int>(std::min<double>(firstRow, grid_.ny)) : 0;
     for (; row < grid_.ny; ++row) {
       const double y = grid_.minY + (row + 0.5) * grid_.cell;
       if (y < low) {

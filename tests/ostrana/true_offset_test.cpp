@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "host/sdk/host_defaults.h"
 #include "tests/ostrana/offset_fixture.h"
@@ -221,6 +223,38 @@ TEST_F(OffsetTest, CornersOfTenDegreesKeepTheirMitre) {
     const double farthest =
         std::max_element(r.begin(), r.end(), [](const Pt& a, const Pt& b) { return a.h > b.h; })->h;
     EXPECT_NEAR(-farthest, 2 / std::sin(half), 1e-6);
+  }
+}
+
+// A distance far below the drawing's rounding still grows the square, and one whose offset
+// leaves the range of numbers gives nothing rather than failing: no distance throws, and every
+// point given is finite.
+TEST_F(OffsetTest, ExtremeDistancesNeitherFailNorLeaveTheNumbers) {
+  const Pts square = XY({0, 0, 100, 0, 100, 100, 0, 100});
+  const Pts zigzag = XY({0, 0, 10, 50, 20, 0, 30, 50});
+  for (const double distance : {1e-320, 1e-12, 1e12, 1e300, 1e308}) {
+    for (const int variant : {0, 1, 2, 3, 4, 5, 6, 7}) {
+      equidistanza::OffsetOptions options;
+      options.smooth = (variant & 1) != 0;
+      options.removeLoops = (variant & 2) != 0;
+      const bool closed = (variant & 4) != 0;
+      std::ostringstream name;
+      name << distance << (options.smooth ? " round" : " mitre")
+           << (options.removeLoops ? ", loops removed, " : ", ") << (closed ? "closed" : "open");
+      SCOPED_TRACE(name.str());
+      std::vector<PDObject> pieces;
+      ASSERT_NO_THROW(pieces = CreaEquidistanza(Poly(closed ? square : zigzag, closed),
+                                                XY({-5, 50})[0], distance, options));
+      for (const PDObject& piece : pieces) {
+        for (const Pt& p : PointsOf(piece)) {
+          ASSERT_TRUE(std::isfinite(p.h) && std::isfinite(p.v)) << p;
+        }
+      }
+      if (closed && distance == 1e-12) {
+        ASSERT_EQ(pieces.size(), 1u);
+        EXPECT_TRUE(SameRing(PointsOf(pieces[0]), square, 1e-9));
+      }
+    }
   }
 }
 

@@ -60,7 +60,9 @@ OffsetSide SideOf(const PDTLine<double>& line, const Point& point) {
 
 OffsetSegment MoveSegment(const Point& a, const Point& b, double distance, OffsetSide side) {
   const Point delta = b - a;
-  const double length = delta.Length();
+  // The root of the squares where they neither overflow nor underflow; else the careful one.
+  const double squares = delta.h * delta.h + delta.v * delta.v;
+  const double length = squares > 1e-280 && squares < 1e280 ? std::sqrt(squares) : delta.Length();
   const Point u = delta / length;
   // d * (cos(angle + s), sin(angle + s)) with s = sign * pi/2, written with the direction itself
   // so that upright and level segments move by exact amounts.

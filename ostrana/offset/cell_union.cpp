@@ -59,11 +59,10 @@ double SourceDistance2(const Strip& strip, const XY& p) {
 void CellUnion::Measure() {
   const RawOutline& outline = *outline_;
   grid_.Measure(outline);
-  hair_ = grid_.Hair();
   // Nearer the source than the distance, less the deepest chord's sag and a hair for rounding,
   // a point of the outline is inside the source (growing) or outside it (shrinking), or else
   // inside some piece: never on the boundary.
-  const double near = outline.distance - outline.sag - hair_;
+  const double near = outline.distance - outline.sag - grid_.Hair();
   near2_ = near > 0 ? near * near : 0;
   const Strip& first = outline.strips.front();
   // Pieces on the left of their segments cut an anticlockwise source, and the other way round.
@@ -79,6 +78,7 @@ bool CellUnion::CoversBoth(uint32_t k, const XY& a, const XY& b, const RawTag& o
   }
   const RawOutline& outline = *outline_;
   const double d = outline.distance;
+  const double hair = grid_.Hair();
   const Strip& strip = outline.strips[k];
   // Along and across the strip, for both ends.
   const XY wa{a.x - strip.from.x, a.y - strip.from.y};
@@ -103,7 +103,7 @@ bool CellUnion::CoversBoth(uint32_t k, const XY& a, const XY& b, const RawTag& o
   }
   const int32_t id = static_cast<int32_t>(k);
   const auto inside = [&](double s, double r) {
-    return s > hair_ && s < strip.length - hair_ && r > hair_ && r < d - hair_;
+    return s > hair && s < strip.length - hair && r > hair && r < d - hair;
   };
   if (!Owns(own, id) && inside(sa, ra) && inside(sb, rb)) {
     return true;
@@ -111,8 +111,8 @@ bool CellUnion::CoversBoth(uint32_t k, const XY& a, const XY& b, const RawTag& o
   const Wedge& wedge = outline.wedges[k];
   const int32_t wedgeId = static_cast<int32_t>(outline.strips.size()) + id;
   return wedge.kind != Wedge::Kind::kNone && !Owns(own, wedgeId) && InBox(wedge, a, 0) &&
-         InBox(wedge, b, 0) && InsideWedge(wedge, outline.arcs, d, hair_, a) &&
-         InsideWedge(wedge, outline.arcs, d, hair_, b);
+         InBox(wedge, b, 0) && InsideWedge(wedge, outline.arcs, d, hair, a) &&
+         InsideWedge(wedge, outline.arcs, d, hair, b);
 }
 
 // Whether some strip or wedge covers the whole stretch a->b: every strip that does reaches the
@@ -148,7 +148,8 @@ bool CellUnion::OnBoundary(const XY& from, const XY& to, const RawTag& own, cons
   const int32_t strips = static_cast<int32_t>(outline.strips.size());
   const XY m = Sample(from, to);
   const double length = std::hypot(to.x - from.x, to.y - from.y);
-  const double step = 4 * hair_ / length;
+  const double hair = grid_.Hair();
+  const double step = 4 * hair / length;
   const XY shift{-(to.y - from.y) * step, (to.x - from.x) * step};  // to the left
   const XY left{m.x + shift.x, m.y + shift.y};
   const XY right{m.x - shift.x, m.y - shift.y};
@@ -175,7 +176,7 @@ bool CellUnion::OnBoundary(const XY& from, const XY& to, const RawTag& own, cons
     const double s = w.x * strip.u.x + w.y * strip.u.y;
     const double r = w.x * strip.n.x + w.y * strip.n.y;
     const auto inside = [&](double ps, double pr) {
-      return ps > hair_ && ps < strip.length - hair_ && pr > hair_ && pr < d - hair_;
+      return ps > hair && ps < strip.length - hair && pr > hair && pr < d - hair;
     };
     if (SourceDistance2(strip, m) < near2_ || (inside(s, r) && !Owns(own, id))) {
       return false;
@@ -185,12 +186,12 @@ bool CellUnion::OnBoundary(const XY& from, const XY& to, const RawTag& own, cons
     inLeft += inside(s + ds, r + dr);
     inRight += inside(s - ds, r - dr);
     const Wedge& wedge = outline.wedges[k];
-    if (wedge.kind != Wedge::Kind::kNone && InBox(wedge, m, 8 * hair_)) {
-      if (!Owns(own, strips + id) && InsideWedge(wedge, outline.arcs, d, hair_, m)) {
+    if (wedge.kind != Wedge::Kind::kNone && InBox(wedge, m, 8 * hair)) {
+      if (!Owns(own, strips + id) && InsideWedge(wedge, outline.arcs, d, hair, m)) {
         return false;
       }
-      inLeft += InsideWedge(wedge, outline.arcs, d, hair_, left);
-      inRight += InsideWedge(wedge, outline.arcs, d, hair_, right);
+      inLeft += InsideWedge(wedge, outline.arcs, d, hair, left);
+      inRight += InsideWedge(wedge, outline.arcs, d, hair, right);
     }
     // The source's edges between the base point and the sample.
     const bool fromLeft = side(base, m, strip.from);

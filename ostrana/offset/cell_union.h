@@ -43,7 +43,6 @@ class CellUnion {
   const RawOutline* outline_ = nullptr;
   int orientation_ = 1;
   double near2_ = 0;  // squared: a point this near the source is off the boundary
-  double hair_ = 0;   // rounding's reach at the outline's size
   StripGrid grid_;
   std::vector<uint32_t> fill_;
   std::vector<XY> points_;

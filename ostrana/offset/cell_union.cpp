@@ -216,6 +216,15 @@ bool CellUnion::NeighbourCovers(const XY& a, const XY& b, const RawTag& own) con
   if (own.own[0] < 0 || own.own[0] >= strips) {
     return false;
   }
+  // A moved segment between two outer corners runs outside its neighbours' strips and keeps the
+  // distance from their segments at its ends.
+  const auto outer = [&](int32_t id) {
+    return id >= strips &&
+           outline_->wedges[static_cast<size_t>(id - strips)].kind != Wedge::Kind::kNone;
+  };
+  if (outer(own.own[1]) && outer(own.own[2])) {
+    return false;
+  }
   for (const int32_t step : {1, -1, 2, -2}) {
     const int32_t k = (own.own[0] + step + strips) % strips;
     if (CoversBoth(static_cast<uint32_t>(k), a, b, own)) {

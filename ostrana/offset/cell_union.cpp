@@ -6,6 +6,7 @@
 #include <limits>
 #include <numbers>
 
+#include "ostrana/offset/bucket_sort.h"
 #include "ostrana/offset/ring_cleanup.h"
 
 namespace equidistanza {
@@ -326,27 +327,15 @@ void CellUnion::Keep() {
 
 // Every piece's ends, as lists of the pieces leaving and reaching each point.
 void CellUnion::Incidence() {
-  const size_t count = points_.size();
-  leaveStart_.assign(count + 1, 0);
-  reachStart_.assign(count + 1, 0);
-  for (const SubEdge& e : subEdges_) {
-    ++leaveStart_[e.from + 1];
-    ++reachStart_[e.to + 1];
-  }
-  for (size_t p = 0; p < count; ++p) {
-    leaveStart_[p + 1] += leaveStart_[p];
-    reachStart_[p + 1] += reachStart_[p];
-  }
-  leaving_.resize(subEdges_.size());
-  reaching_.resize(subEdges_.size());
-  fill_.assign(leaveStart_.begin(), leaveStart_.end() - 1);
-  for (uint32_t s = 0; s < subEdges_.size(); ++s) {
-    leaving_[fill_[subEdges_[s].from]++] = s;
-  }
-  fill_.assign(reachStart_.begin(), reachStart_.end() - 1);
-  for (uint32_t s = 0; s < subEdges_.size(); ++s) {
-    reaching_[fill_[subEdges_[s].to]++] = s;
-  }
+  const auto ends = [&](bool leave) {
+    return [&, leave](auto&& emit) {
+      for (uint32_t s = 0; s < subEdges_.size(); ++s) {
+        emit(leave ? subEdges_[s].from : subEdges_[s].to, s);
+      }
+    };
+  };
+  GroupByKey(points_.size(), ends(true), leaveStart_, leaving_, fill_);
+  GroupByKey(points_.size(), ends(false), reachStart_, reaching_, fill_);
 }
 
 // Follows the boundary from run r while it meets plain crossings of two edges: there the winding
@@ -388,19 +377,14 @@ void CellUnion::Trace(uint32_t r) {
 }
 
 void CellUnion::Chain(std::vector<std::vector<XY>>& pieces) {
-  const size_t count = points_.size();
-  outStart_.assign(count + 1, 0);
-  for (const uint32_t s : kept_) {
-    ++outStart_[subEdges_[s].from + 1];
-  }
-  for (size_t p = 0; p < count; ++p) {
-    outStart_[p + 1] += outStart_[p];
-  }
-  out_.resize(kept_.size());
-  fill_.assign(outStart_.begin(), outStart_.end() - 1);
-  for (const uint32_t s : kept_) {
-    out_[fill_[subEdges_[s].from]++] = s;
-  }
+  GroupByKey(
+      points_.size(),
+      [&](auto&& emit) {
+        for (const uint32_t s : kept_) {
+          emit(subEdges_[s].from, s);
+        }
+      },
+      outStart_, out_, fill_);
   used_.assign(subEdges_.size(), 0);
   // Kept pieces that coincide: the same way, the boundary once; opposite ways, the region lies
   // on both sides and there is no boundary.

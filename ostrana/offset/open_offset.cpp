@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 
+#include "ostrana/offset/bucket_sort.h"
+
 namespace equidistanza {
 namespace {
 
@@ -25,8 +27,6 @@ double SegmentDistance(const XY& p, const XY& a, const XY& b) {
 void OpenOffsetClip::Index(const std::vector<XY>& source, double distance) {
   source_ = &source;
   grid_.Fit(source, static_cast<double>(source.size()), distance, kMaxCellsPerSide);
-  const size_t cells = grid_.Cells();
-  cellStart_.assign(cells + 1, 0);
   const auto forCells = [&](uint32_t s, auto&& f) {
     const XY& a = source[s];
     const XY& b = source[s + 1];
@@ -41,17 +41,14 @@ void OpenOffsetClip::Index(const std::vector<XY>& source, double distance) {
     }
   };
   const uint32_t segments = static_cast<uint32_t>(source.size() - 1);
-  for (uint32_t s = 0; s < segments; ++s) {
-    forCells(s, [&](size_t c) { ++cellStart_[c + 1]; });
-  }
-  for (size_t c = 0; c < cells; ++c) {
-    cellStart_[c + 1] += cellStart_[c];
-  }
-  cellSegments_.resize(cellStart_[cells]);
-  fill_.assign(cellStart_.begin(), cellStart_.end() - 1);
-  for (uint32_t s = 0; s < segments; ++s) {
-    forCells(s, [&](size_t c) { cellSegments_[fill_[c]++] = s; });
-  }
+  GroupByKey(
+      grid_.Cells(),
+      [&](auto&& emit) {
+        for (uint32_t s = 0; s < segments; ++s) {
+          forCells(s, [&](size_t c) { emit(c, s); });
+        }
+      },
+      cellStart_, cellSegments_, fill_);
 }
 
 // Some source segment lies nearer `p` than `limit` (at most the indexing distance).

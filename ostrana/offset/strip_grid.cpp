@@ -113,19 +113,14 @@ void StripGrid::Build(const RawOutline& outline) {
       }
     }
   };
-  const size_t cells = grid_.Cells();
-  cellStart_.assign(cells + 1, 0);
-  for (size_t k = 0; k < strips; ++k) {
-    forCells(k, [&](size_t c) { ++cellStart_[c + 1]; });
-  }
-  for (size_t c = 0; c < cells; ++c) {
-    cellStart_[c + 1] += cellStart_[c];
-  }
-  cellStrips_.resize(cellStart_[cells]);
-  fill_.assign(cellStart_.begin(), cellStart_.end() - 1);
-  for (size_t k = 0; k < strips; ++k) {
-    forCells(k, [&](size_t c) { cellStrips_[fill_[c]++] = static_cast<uint32_t>(k); });
-  }
+  GroupByKey(
+      grid_.Cells(),
+      [&](auto&& emit) {
+        for (size_t k = 0; k < strips; ++k) {
+          forCells(k, [&](size_t c) { emit(c, static_cast<uint32_t>(k)); });
+        }
+      },
+      cellStart_, cellStrips_, fill_);
   Wind(outline);
 }
 

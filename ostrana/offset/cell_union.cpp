@@ -184,7 +184,6 @@ bool CellUnion::OnBoundary(const XY& from, const XY& to, const RawTag& own, cons
                            const uint32_t* last, const XY& base, int winding) const {
   const RawOutline& outline = *outline_;
   const double d = outline.distance;
-  const int32_t strips = static_cast<int32_t>(outline.strips.size());
   const XY m = Sample(from, to);
   const double length = std::hypot(to.x - from.x, to.y - from.y);
   const double hair = grid_.Hair();
@@ -210,25 +209,21 @@ bool CellUnion::OnBoundary(const XY& from, const XY& to, const RawTag& own, cons
          std::max(strip.from.y, strip.to.y) < lo.y || std::min(strip.from.y, strip.to.y) > hi.y)) {
       continue;  // too far to hold the sample, and not between it and the base point
     }
-    const int32_t id = static_cast<int32_t>(k);
+    if (Buries(k, m, own)) {
+      return false;
+    }
     const XY w{m.x - strip.from.x, m.y - strip.from.y};
     const double s = w.x * strip.u.x + w.y * strip.u.y;
     const double r = w.x * strip.n.x + w.y * strip.n.y;
     const auto inside = [&](double ps, double pr) {
       return ps > hair && ps < strip.length - hair && pr > hair && pr < d - hair;
     };
-    if (SourceDistance2(strip, m) < near2_ || (inside(s, r) && !Owns(own, id))) {
-      return false;
-    }
     const double ds = shift.x * strip.u.x + shift.y * strip.u.y;
     const double dr = shift.x * strip.n.x + shift.y * strip.n.y;
     inLeft += inside(s + ds, r + dr);
     inRight += inside(s - ds, r - dr);
     const Wedge& wedge = outline.wedges[k];
     if (wedge.kind != Wedge::Kind::kNone && InBox(wedge, m, 8 * hair)) {
-      if (!Owns(own, strips + id) && InsideWedge(wedge, outline.arcs, d, hair, m)) {
-        return false;
-      }
       inLeft += InsideWedge(wedge, outline.arcs, d, hair, left);
       inRight += InsideWedge(wedge, outline.arcs, d, hair, right);
     }

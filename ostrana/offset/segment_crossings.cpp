@@ -219,14 +219,15 @@ void CrossingSplitter::SplitEdges(std::vector<XY>& points, std::vector<SubEdge>&
   }
   BuildGrid(points);
   stamp_.assign(edgeCount_, std::numeric_limits<uint32_t>::max());
+  // A cell lists its edges in order, and the edges are taken in order: an edge's own place in
+  // each of its cells is that cell's next one, and only the edges after it are tested from here.
+  order_.assign(cellStart_.begin(), cellStart_.end() - 1);
   for (uint32_t e = 0; e < edgeCount_; ++e) {
     const Box& box = boxes_[e];
     for (uint32_t cellIndex = edgeCellStart_[e]; cellIndex < edgeCellStart_[e + 1]; ++cellIndex) {
       const uint32_t c = edgeCells_[cellIndex];
-      // A cell lists its edges in order: only the later ones are tested from here.
       const auto last = cellEdges_.begin() + cellStart_[c + 1];
-      for (auto it = std::upper_bound(cellEdges_.begin() + cellStart_[c], last, e); it != last;
-           ++it) {
+      for (auto it = cellEdges_.begin() + ++order_[c]; it != last; ++it) {
         const uint32_t f = *it;
         if (stamp_[f] != e) {
           stamp_[f] = e;

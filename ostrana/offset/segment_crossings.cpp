@@ -170,21 +170,25 @@ void CrossingSplitter::Unify(std::vector<XY>& points) {
         return a.x < b.x || (a.x == b.x && (a.y < b.y || (a.y == b.y && a.point < b.point)));
       },
       counts_, keyScratch_);
-  order_.resize(n);
-  for (uint32_t k = 0; k < n; ++k) {
-    order_[k] = keys_[k].point;
-  }
   const double hair = kSameCrossing * std::max<double>(grid_.nx, grid_.ny) * grid_.cell;
   canonical_.resize(n);
+  uint32_t sameX = 0;  // where the run of keys with this key's x starts
   for (uint32_t k = 0; k < n; ++k) {
-    const uint32_t p = order_[k];
-    canonical_[p] = p;
+    const Key& key = keys_[k];
+    canonical_[key.point] = key.point;
+    if (k > 0 && keys_[k - 1].x != key.x) {
+      sameX = k;
+    }
     // A few neighbours back suffice: points of one place sort next to each other.
     const uint32_t nearest = k > kNeighbours ? k - kNeighbours : 0;
-    for (uint32_t j = k; j-- > nearest && points[p].x - points[order_[j]].x <= hair;) {
-      const uint32_t q = order_[j];
-      if (canonical_[q] == q && std::abs(points[p].y - points[q].y) <= hair) {
-        canonical_[p] = q;
+    for (uint32_t j = k; j-- > nearest && key.x - keys_[j].x <= hair;) {
+      const Key& other = keys_[j];
+      if (j >= sameX && other.y < key.y - hair) {
+        j = sameX;  // the rest of this x lies lower still
+        continue;
+      }
+      if (canonical_[other.point] == other.point && std::abs(key.y - other.y) <= hair) {
+        canonical_[key.point] = other.point;
         break;
       }
     }

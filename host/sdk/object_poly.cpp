@@ -124,28 +124,39 @@ PDObject ObjectToPoly(const PDObject& object, double tolerance) {
 }
 
 PDTLine<double> FindClosestPolyLine(const PDTPoint<double>& p, const PDObject& polygon) {
-  PDOutline outline;
-  if (polygon.IsPolyKind()) {
-    outline = {polygon.PolygonRef()->Points(), polygon.Closed()};
-  } else {
-    outline = ObjectOutline(polygon, kDefaultFlatness);
+  PDOutline flattened;
+  if (!polygon.IsPolyKind()) {
+    flattened = ObjectOutline(polygon, kDefaultFlatness);
   }
-  std::vector<PDTPoint<double>>& pts = outline.points;
+  // A polygon's own points are read in place: long outlines are searched on every mouse move.
+  const std::vector<PDTPoint<double>>& pts =
+      polygon.IsPolyKind() ? polygon.PolygonRef()->Points() : flattened.points;
+  const bool closed = polygon.IsPolyKind() ? polygon.Closed() : flattened.closed;
   if (pts.empty()) {
     return {};
   }
-  if (outline.closed) {
-    Close(pts);
-  }
   PDTLine<double> best(pts.front(), pts.front());
   double bestDistance = std::numeric_limits<double>::infinity();
-  for (size_t i = 1; i < pts.size(); ++i) {
-    const PDTLine<double> segment(pts[i - 1], pts[i]);
+  const auto consider = [&](const PDTPoint<double>& a, const PDTPoint<double>& b) {
+    // A segment whose box lies farther off than the best distance so far cannot beat it; the
+    // margin keeps rounding from passing over one that ties.
+    const double gapH = std::max({std::min(a.h, b.h) - p.h, p.h - std::max(a.h, b.h), 0.0});
+    const double gapV = std::max({std::min(a.v, b.v) - p.v, p.v - std::max(a.v, b.v), 0.0});
+    if (std::max(gapH, gapV) > bestDistance * (1 + 1e-9)) {
+      return;
+    }
+    const PDTLine<double> segment(a, b);
     const double d = segment.DistanceTo(p);
     if (!segment.IsEmpty() && d < bestDistance) {
       best = segment;
       bestDistance = d;
     }
+  };
+  for (size_t i = 1; i < pts.size(); ++i) {
+    consider(pts[i - 1], pts[i]);
+  }
+  if (closed && pts.back() != pts.front()) {
+    consider(pts.back(), pts.front());
   }
   return best;
 }

@@ -117,16 +117,44 @@ bool CellUnion::CoversBoth(uint32_t k, const XY& a, const XY& b, const RawTag& o
 }
 
 // Whether some strip or wedge covers the whole stretch a->b: every strip that does reaches the
-// cell of its sample point.
-bool CellUnion::Covered(const XY& a, const XY& b, const RawTag& own) const {
+// cell of its sample point. Stretches in a row are often buried by one strip: the last one that
+// buried is tried first.
+bool CellUnion::Covered(const XY& a, const XY& b, const RawTag& own) {
+  if (lastCover_ < outline_->strips.size() && CoversBoth(lastCover_, a, b, own)) {
+    return true;
+  }
   const XY m = Sample(a, b);
   const StripGrid::Cell cell = grid_.At(m);
   for (const uint32_t* it = cell.first; it != cell.last; ++it) {
     if (CoversBoth(*it, a, b, own)) {
+      lastCover_ = *it;
       return true;
     }
   }
   return false;
+}
+
+// Whether strip k or its wedge holds `p` off the boundary: nearer the source than the distance
+// allows, or inside a piece the stretch through `p` does not run along.
+bool CellUnion::Buries(uint32_t k, const XY& p, const RawTag& own) const {
+  const RawOutline& outline = *outline_;
+  const Strip& strip = outline.strips[k];
+  if (SourceDistance2(strip, p) < near2_) {
+    return true;
+  }
+  const double d = outline.distance;
+  const double hair = grid_.Hair();
+  const int32_t id = static_cast<int32_t>(k);
+  const XY w{p.x - strip.from.x, p.y - strip.from.y};
+  const double s = w.x * strip.u.x + w.y * strip.u.y;
+  const double r = w.x * strip.n.x + w.y * strip.n.y;
+  if (s > hair && s < strip.length - hair && r > hair && r < d - hair && !Owns(own, id)) {
+    return true;
+  }
+  const Wedge& wedge = outline.wedges[k];
+  const int32_t wedgeId = static_cast<int32_t>(outline.strips.size()) + id;
+  return wedge.kind != Wedge::Kind::kNone && !Owns(own, wedgeId) && InBox(wedge, p, 0) &&
+         InsideWedge(wedge, outline.arcs, d, hair, p);
 }
 
 // Whether the stretch from->to, judged at its sample point, is on the boundary: not inside a
@@ -134,9 +162,19 @@ bool CellUnion::Covered(const XY& a, const XY& b, const RawTag& own) const {
 // region on its one side and not on the other: the source's winding there, and one more for
 // every piece (one less when the pieces cut), the region on the left when the source runs
 // anticlockwise.
-bool CellUnion::OnBoundary(const XY& from, const XY& to, const RawTag& own) const {
+bool CellUnion::OnBoundary(const XY& from, const XY& to, const RawTag& own) {
   const XY m = Sample(from, to);
+  // Runs in a row are often buried by one strip: the last one that buried is tried first.
+  if (lastBurier_ < outline_->strips.size() && Buries(lastBurier_, m, own)) {
+    return false;
+  }
   const StripGrid::Cell cell = grid_.At(m);
+  for (const uint32_t* it = cell.first; it != cell.last; ++it) {
+    if (Buries(*it, m, own)) {
+      lastBurier_ = *it;
+      return false;
+    }
+  }
   return OnBoundary(from, to, own, cell.first, cell.last, cell.centre, cell.winding);
 }
 
@@ -146,7 +184,6 @@ bool CellUnion::OnBoundary(const XY& from, const XY& to, const RawTag& own, cons
                            const uint32_t* last, const XY& base, int winding) const {
   const RawOutline& outline = *outline_;
   const double d = outline.distance;
-  const int32_t strips = static_cast<int32_t>(outline.strips.size());
   const XY m = Sample(from, to);
   const double length = std::hypot(to.x - from.x, to.y - from.y);
   const double hair = grid_.Hair();
@@ -172,25 +209,21 @@ bool CellUnion::OnBoundary(const XY& from, const XY& to, const RawTag& own, cons
          std::max(strip.from.y, strip.to.y) < lo.y || std::min(strip.from.y, strip.to.y) > hi.y)) {
       continue;  // too far to hold the sample, and not between it and the base point
     }
-    const int32_t id = static_cast<int32_t>(k);
+    if (Buries(k, m, own)) {
+      return false;
+    }
     const XY w{m.x - strip.from.x, m.y - strip.from.y};
     const double s = w.x * strip.u.x + w.y * strip.u.y;
     const double r = w.x * strip.n.x + w.y * strip.n.y;
     const auto inside = [&](double ps, double pr) {
       return ps > hair && ps < strip.length - hair && pr > hair && pr < d - hair;
     };
-    if (SourceDistance2(strip, m) < near2_ || (inside(s, r) && !Owns(own, id))) {
-      return false;
-    }
     const double ds = shift.x * strip.u.x + shift.y * strip.u.y;
     const double dr = shift.x * strip.n.x + shift.y * strip.n.y;
     inLeft += inside(s + ds, r + dr);
     inRight += inside(s - ds, r - dr);
     const Wedge& wedge = outline.wedges[k];
     if (wedge.kind != Wedge::Kind::kNone && InBox(wedge, m, 8 * hair)) {
-      if (!Owns(own, strips + id) && InsideWedge(wedge, outline.arcs, d, hair, m)) {
-        return false;
-      }
       inLeft += InsideWedge(wedge, outline.arcs, d, hair, left);
       inRight += InsideWedge(wedge, outline.arcs, d, hair, right);
     }
@@ -522,6 +555,7 @@ void CellUnion::Resolve(const RawOutline& outline, int orientation,
     return;
   }
   grid_.Build(outline);
+  lastCover_ = lastBurier_ = kNone;
   Survivors();
   splitter_.Split(points_, edges_, subEdges_, isSplit_);
   Keep();

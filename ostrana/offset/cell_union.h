@@ -27,8 +27,9 @@ class CellUnion {
  private:
   bool CoversBoth(uint32_t k, const XY& a, const XY& b, const RawTag& own) const;
   bool NeighbourCovers(const XY& a, const XY& b, const RawTag& own) const;
-  bool Covered(const XY& a, const XY& b, const RawTag& own) const;
-  bool OnBoundary(const XY& from, const XY& to, const RawTag& own) const;
+  bool Covered(const XY& a, const XY& b, const RawTag& own);
+  bool Buries(uint32_t k, const XY& p, const RawTag& own) const;
+  bool OnBoundary(const XY& from, const XY& to, const RawTag& own);
   bool OnBoundary(const XY& from, const XY& to, const RawTag& own, const uint32_t* first,
                   const uint32_t* last, const XY& base, int winding) const;
   void Measure();
@@ -44,6 +45,8 @@ class CellUnion {
   int orientation_ = 1;
   double near2_ = 0;  // squared: a point this near the source is off the boundary
   StripGrid grid_;
+  uint32_t lastCover_ = 0;   // the strip that buried the last stretch
+  uint32_t lastBurier_ = 0;  // the strip that buried the last run's sample
   std::vector<uint32_t> fill_;
   std::vector<XY> points_;
   std::vector<SubEdge> edges_;

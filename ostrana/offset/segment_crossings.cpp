@@ -170,21 +170,25 @@ void CrossingSplitter::Unify(std::vector<XY>& points) {
         return a.x < b.x || (a.x == b.x && (a.y < b.y || (a.y == b.y && a.point < b.point)));
       },
       counts_, keyScratch_);
-  order_.resize(n);
-  for (uint32_t k = 0; k < n; ++k) {
-    order_[k] = keys_[k].point;
-  }
   const double hair = kSameCrossing * std::max<double>(grid_.nx, grid_.ny) * grid_.cell;
   canonical_.resize(n);
+  uint32_t sameX = 0;  // where the run of keys with this key's x starts
   for (uint32_t k = 0; k < n; ++k) {
-    const uint32_t p = order_[k];
-    canonical_[p] = p;
+    const Key& key = keys_[k];
+    canonical_[key.point] = key.point;
+    if (k > 0 && keys_[k - 1].x != key.x) {
+      sameX = k;
+    }
     // A few neighbours back suffice: points of one place sort next to each other.
     const uint32_t nearest = k > kNeighbours ? k - kNeighbours : 0;
-    for (uint32_t j = k; j-- > nearest && points[p].x - points[order_[j]].x <= hair;) {
-      const uint32_t q = order_[j];
-      if (canonical_[q] == q && std::abs(points[p].y - points[q].y) <= hair) {
-        canonical_[p] = q;
+    for (uint32_t j = k; j-- > nearest && key.x - keys_[j].x <= hair;) {
+      const Key& other = keys_[j];
+      if (j >= sameX && other.y < key.y - hair) {
+        j = sameX;  // the rest of this x lies lower still
+        continue;
+      }
+      if (canonical_[other.point] == other.point && std::abs(key.y - other.y) <= hair) {
+        canonical_[key.point] = other.point;
         break;
       }
     }
@@ -219,14 +223,15 @@ void CrossingSplitter::SplitEdges(std::vector<XY>& points, std::vector<SubEdge>&
   }
   BuildGrid(points);
   stamp_.assign(edgeCount_, std::numeric_limits<uint32_t>::max());
+  // A cell lists its edges in order, and the edges are taken in order: an edge's own place in
+  // each of its cells is that cell's next one, and only the edges after it are tested from here.
+  order_.assign(cellStart_.begin(), cellStart_.end() - 1);
   for (uint32_t e = 0; e < edgeCount_; ++e) {
     const Box& box = boxes_[e];
     for (uint32_t cellIndex = edgeCellStart_[e]; cellIndex < edgeCellStart_[e + 1]; ++cellIndex) {
       const uint32_t c = edgeCells_[cellIndex];
-      // A cell lists its edges in order: only the later ones are tested from here.
       const auto last = cellEdges_.begin() + cellStart_[c + 1];
-      for (auto it = std::upper_bound(cellEdges_.begin() + cellStart_[c], last, e); it != last;
-           ++it) {
+      for (auto it = cellEdges_.begin() + ++order_[c]; it != last; ++it) {
         const uint32_t f = *it;
         if (stamp_[f] != e) {
           stamp_[f] = e;

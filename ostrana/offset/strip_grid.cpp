@@ -125,9 +125,10 @@ void StripGrid::Build(const RawOutline& outline) {
 }
 
 // The source's winding number round each cell's centre, from the crossings of its edges with the
-// level line through each row of centres, counted from the right.
+// level line through each row of centres, counted from the right: each crossing is tallied in
+// the half cell it falls in, and the tallies summed leftward along the row.
 void StripGrid::Wind(const RawOutline& outline) {
-  rowCrossings_.clear();
+  halves_.assign(2 * grid_.Cells(), 0);
   for (const Strip& strip : outline.strips) {
     const XY& a = strip.from;
     const XY& b = strip.to;
@@ -148,28 +149,20 @@ void StripGrid::Wind(const RawOutline& outline) {
         break;
       }
       const double x = a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y);
-      rowCrossings_.push_back(RowCrossing{static_cast<uint32_t>(row), x, a.y < b.y ? 1 : -1});
+      const int column = grid_.Column(x);
+      const bool right = x > grid_.minX + (column + 0.5) * grid_.cell;
+      halves_[2 * grid_.Index(row, column) + (right ? 1 : 0)] += a.y < b.y ? 1 : -1;
     }
   }
-  BucketSort(
-      rowCrossings_, static_cast<uint32_t>(grid_.ny), [](const RowCrossing& c) { return c.row; },
-      [](const RowCrossing& p, const RowCrossing& q) { return p.x < q.x; }, counts_, rowScratch_);
-  winding_.assign(grid_.Cells(), 0);
-  size_t end = 0;
+  winding_.resize(grid_.Cells());
   for (int row = 0; row < grid_.ny; ++row) {
-    const size_t begin = end;
-    while (end < rowCrossings_.size() && rowCrossings_[end].row == static_cast<uint32_t>(row)) {
-      ++end;
-    }
     // Upward crossings right of a point wind anticlockwise round it.
     int winding = 0;
-    size_t k = end;
     for (int column = grid_.nx - 1; column >= 0; --column) {
-      const double x = grid_.minX + (column + 0.5) * grid_.cell;
-      while (k > begin && rowCrossings_[k - 1].x > x) {
-        winding += rowCrossings_[--k].sign;
-      }
-      winding_[grid_.Index(row, column)] = winding;
+      const size_t cell = grid_.Index(row, column);
+      winding += halves_[2 * cell + 1];
+      winding_[cell] = winding;
+      winding += halves_[2 * cell];
     }
   }
 }

@@ -50,14 +50,7 @@ class StripGrid {
   std::vector<uint32_t> cellStrips_;
   std::vector<uint32_t> fill_;
   std::vector<int> winding_;  // per cell, round its centre
-  struct RowCrossing {
-    uint32_t row;
-    double x;
-    int sign;
-  };
-  std::vector<RowCrossing> rowCrossings_;
-  std::vector<RowCrossing> rowScratch_;
-  std::vector<uint32_t> counts_;
+  std::vector<int> halves_;   // per cell, the crossings left and right of its centre
 };
 
 }  // namespace equidistanza

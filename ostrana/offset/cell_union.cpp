@@ -54,6 +54,49 @@ double SourceDistance2(const Strip& strip, const XY& p) {
   return r * r;
 }
 
+// Where the line a + t ab runs nearer than `near` to the strip's source segment: from t0 to t1,
+// one stretch as the nearness round a segment is convex. False when it runs nowhere near.
+bool NearSpan(const Strip& strip, const XY& a, const XY& ab, double near, double& t0, double& t1) {
+  constexpr double kAll = std::numeric_limits<double>::infinity();
+  t0 = kAll;
+  t1 = -kAll;
+  // Beside the segment: along it within its length, across it within the nearness.
+  const XY w{a.x - strip.from.x, a.y - strip.from.y};
+  double lo = -kAll;
+  double hi = kAll;
+  const auto within = [&](double at, double rate, double from, double to) {
+    if (rate == 0) {
+      if (!(at > from && at < to)) {
+        hi = lo;
+      }
+      return;
+    }
+    const double p = (from - at) / rate;
+    const double q = (to - at) / rate;
+    lo = std::max(lo, std::min(p, q));
+    hi = std::min(hi, std::max(p, q));
+  };
+  within(w.x * strip.u.x + w.y * strip.u.y, ab.x * strip.u.x + ab.y * strip.u.y, 0, strip.length);
+  within(w.x * strip.n.x + w.y * strip.n.y, ab.x * strip.n.x + ab.y * strip.n.y, -near, near);
+  if (lo < hi) {
+    t0 = lo;
+    t1 = hi;
+  }
+  // Round its ends.
+  const double length2 = ab.x * ab.x + ab.y * ab.y;
+  for (const XY& end : {strip.from, strip.to}) {
+    const XY v{a.x - end.x, a.y - end.y};
+    const double half = v.x * ab.x + v.y * ab.y;
+    const double gap = half * half - length2 * (v.x * v.x + v.y * v.y - near * near);
+    if (gap > 0) {
+      const double root = std::sqrt(gap);
+      t0 = std::min(t0, (-half - root) / length2);
+      t1 = std::max(t1, (-half + root) / length2);
+    }
+  }
+  return t0 < t1;
+}
+
 }  // namespace
 
 // The nearness and the sense of the pieces that go with the outline.
@@ -70,6 +113,22 @@ void CellUnion::Measure() {
   grows_ = orientation_ * (Cross(first.u, first.n) > 0 ? -1 : 1);
 }
 
+uint8_t CellUnion::Holds(uint32_t k, const XY& a, const XY& b, const RawTag& own) const {
+  // Whatever holds an end lies within the strip's reach of it.
+  const StripGrid::Box& reach = grid_.Reach(k);
+  const auto reaches = [&](const XY& p) {
+    return p.x >= reach.lo.x && p.x <= reach.hi.x && p.y >= reach.lo.y && p.y <= reach.hi.y;
+  };
+  const bool reachA = reaches(a);
+  const bool reachB = reaches(b);
+  if (reachA && reachB) {
+    return HoldsBoth(k, a, b, own);
+  }
+  // Whether the one end in reach is near the source is left for the rare stretch that no one
+  // piece covers.
+  return static_cast<uint8_t>((reachA ? kMayHoldA : 0) | (reachB ? kMayHoldB : 0));
+}
+
 bool CellUnion::CoversBoth(uint32_t k, const XY& a, const XY& b, const RawTag& own) const {
   // Whatever covers the stretch holds both its ends within the strip's reach.
   const StripGrid::Box& reach = grid_.Reach(k);
@@ -77,6 +136,11 @@ bool CellUnion::CoversBoth(uint32_t k, const XY& a, const XY& b, const RawTag& o
       std::min(a.y, b.y) < reach.lo.y || std::max(a.y, b.y) > reach.hi.y) {
     return false;
   }
+  return HoldsBoth(k, a, b, own) == kCovers;
+}
+
+// Holds for a stretch within the strip's reach.
+uint8_t CellUnion::HoldsBoth(uint32_t k, const XY& a, const XY& b, const RawTag& own) const {
   const RawOutline& outline = *outline_;
   const double d = outline.distance;
   const double hair = grid_.Hair();
@@ -99,21 +163,49 @@ bool CellUnion::CoversBoth(uint32_t k, const XY& a, const XY& b, const RawTag& o
     }
     return r * r < near2_;
   };
-  if (near(wa, sa, ra) && near(wb, sb, rb)) {
-    return true;
+  const bool nearA = near(wa, sa, ra);
+  const bool nearB = near(wb, sb, rb);
+  if (nearA && nearB) {
+    return kCovers;
   }
   const int32_t id = static_cast<int32_t>(k);
   const auto inside = [&](double s, double r) {
     return s > hair && s < strip.length - hair && r > hair && r < d - hair;
   };
   if (!Owns(own, id) && inside(sa, ra) && inside(sb, rb)) {
-    return true;
+    return kCovers;
   }
   const Wedge& wedge = outline.wedges[k];
   const int32_t wedgeId = static_cast<int32_t>(outline.strips.size()) + id;
-  return wedge.kind != Wedge::Kind::kNone && !Owns(own, wedgeId) && InBox(wedge, a, 0) &&
-         InBox(wedge, b, 0) && InsideWedge(wedge, outline.arcs, d, hair, a) &&
-         InsideWedge(wedge, outline.arcs, d, hair, b);
+  if (wedge.kind != Wedge::Kind::kNone && !Owns(own, wedgeId) && InBox(wedge, a, 0) &&
+      InBox(wedge, b, 0) && InsideWedge(wedge, outline.arcs, d, hair, a) &&
+      InsideWedge(wedge, outline.arcs, d, hair, b)) {
+    return kCovers;
+  }
+  return static_cast<uint8_t>((nearA ? kMayHoldA : 0) | (nearB ? kMayHoldB : 0));
+}
+
+// Whether the stretch a->b runs nearer the source than the distance all along, from the
+// nearness of one source segment holding a into that of another holding b.
+bool CellUnion::NearAllAlong(const XY& a, const XY& b) const {
+  const XY ab{b.x - a.x, b.y - a.y};
+  const double near = std::sqrt(near2_);
+  double fromA = 0;  // as a fraction of the stretch
+  double t0 = 0;
+  double t1 = 0;
+  for (const uint32_t k : heldA_) {
+    const Strip& strip = outline_->strips[k];
+    if (SourceDistance2(strip, a) < near2_ && NearSpan(strip, a, ab, near, t0, t1)) {
+      fromA = std::max(fromA, t1);
+    }
+  }
+  for (const uint32_t k : heldB_) {
+    const Strip& strip = outline_->strips[k];
+    if (SourceDistance2(strip, b) < near2_ && NearSpan(strip, a, ab, near, t0, t1) && t0 < fromA) {
+      return true;
+    }
+  }
+  return false;
 }
 
 // Whether some strip or wedge covers the whole stretch a->b: every strip that does reaches the
@@ -125,13 +217,22 @@ bool CellUnion::Covered(const XY& a, const XY& b, const RawTag& own) {
   }
   const XY m = Sample(a, b);
   const StripGrid::Cell cell = grid_.At(m);
+  heldA_.clear();
+  heldB_.clear();
   for (const uint32_t* it = cell.first; it != cell.last; ++it) {
-    if (CoversBoth(*it, a, b, own)) {
+    const uint8_t held = Holds(*it, a, b, own);
+    if (held == kCovers) {
       lastCover_ = *it;
       return true;
     }
+    if ((held & kMayHoldA) != 0) {
+      heldA_.push_back(*it);
+    }
+    if ((held & kMayHoldB) != 0) {
+      heldB_.push_back(*it);
+    }
   }
-  return false;
+  return !heldA_.empty() && !heldB_.empty() && NearAllAlong(a, b);
 }
 
 // Whether strip k or its wedge holds `p` off the boundary: nearer the source than the distance

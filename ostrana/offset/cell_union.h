@@ -2,9 +2,10 @@
 // outline winds once round each piece and, growing, round the source too, so a stretch of it
 // lies on the region's boundary when the count on its one side reaches the region and on the
 // other does not. An outline that turns once round its middle is all boundary or none, judged
-// by one stretch. Otherwise stretches buried whole in one piece are dropped first, the rest is
-// split where it crosses itself, each run between crossings is judged once (or follows from a
-// boundary traced through a plain crossing), and the boundary's pieces chain into rings.
+// by one stretch. Otherwise stretches buried whole in one piece, or running nearer the source
+// than the distance from end to end, are dropped first, the rest is split where it crosses
+// itself, each run between crossings is judged once (or follows from a boundary traced through
+// a plain crossing), and the boundary's pieces chain into rings.
 #pragma once
 
 #include <cstdint>
@@ -25,7 +26,15 @@ class CellUnion {
   void Resolve(const RawOutline& outline, int orientation, std::vector<std::vector<XY>>& pieces);
 
  private:
+  // What strip k makes of the stretch a->b: it or its wedge covers it whole, or its source
+  // segment's nearness may hold either end (checked only when no one piece covers it).
+  static constexpr uint8_t kCovers = 1;
+  static constexpr uint8_t kMayHoldA = 2;
+  static constexpr uint8_t kMayHoldB = 4;
+  uint8_t Holds(uint32_t k, const XY& a, const XY& b, const RawTag& own) const;
+  uint8_t HoldsBoth(uint32_t k, const XY& a, const XY& b, const RawTag& own) const;
   bool CoversBoth(uint32_t k, const XY& a, const XY& b, const RawTag& own) const;
+  bool NearAllAlong(const XY& a, const XY& b) const;
   bool NeighbourCovers(const XY& a, const XY& b, const RawTag& own) const;
   bool Covered(const XY& a, const XY& b, const RawTag& own);
   bool Buries(uint32_t k, const XY& p, const RawTag& own) const;
@@ -45,8 +54,10 @@ class CellUnion {
   int orientation_ = 1;
   double near2_ = 0;  // squared: a point this near the source is off the boundary
   StripGrid grid_;
-  uint32_t lastCover_ = 0;   // the strip that buried the last stretch
-  uint32_t lastBurier_ = 0;  // the strip that buried the last run's sample
+  uint32_t lastCover_ = 0;       // the strip that buried the last stretch
+  uint32_t lastBurier_ = 0;      // the strip that buried the last run's sample
+  std::vector<uint32_t> heldA_;  // strips whose nearness may hold one end of a stretch
+  std::vector<uint32_t> heldB_;
   std::vector<uint32_t> fill_;
   std::vector<XY> points_;
   std::vector<SubEdge> edges_;

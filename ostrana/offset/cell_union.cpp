@@ -344,9 +344,10 @@ bool CellUnion::OnBoundary(const XY& from, const XY& to, const RawTag& own, cons
   return orientation_ > 0 ? regionLeft && !regionRight : regionRight && !regionLeft;
 }
 
-// Whether a neighbour along the source covers the stretch: the usual cover of the moved
-// segments' ends past an inner corner, found without the grid.
-bool CellUnion::NeighbourCovers(const XY& a, const XY& b, const RawTag& own) const {
+// Whether a neighbour along the source passes `test`: the usual cover of the moved segments'
+// ends past an inner corner, found without the grid.
+template <typename Test>
+bool CellUnion::ByNeighbour(const RawTag& own, Test&& test) const {
   const int32_t strips = static_cast<int32_t>(outline_->strips.size());
   if (own.own[0] < 0 || own.own[0] >= strips) {
     return false;
@@ -361,12 +362,16 @@ bool CellUnion::NeighbourCovers(const XY& a, const XY& b, const RawTag& own) con
     return false;
   }
   for (const int32_t step : {1, -1, 2, -2}) {
-    const int32_t k = (own.own[0] + step + strips) % strips;
-    if (CoversBoth(static_cast<uint32_t>(k), a, b, own)) {
+    if (test(static_cast<uint32_t>((own.own[0] + step + strips) % strips))) {
       return true;
     }
   }
   return false;
+}
+
+// Whether a neighbour along the source covers the stretch a->b.
+bool CellUnion::NeighbourCovers(const XY& a, const XY& b, const RawTag& own) const {
+  return ByNeighbour(own, [&](uint32_t k) { return CoversBoth(k, a, b, own); });
 }
 
 // The outline's segments that are not buried whole, as edges between their own copy of the
@@ -445,8 +450,8 @@ void CellUnion::Keep() {
     const RawTag& own = outline_->tags[edges_[e.edge].edge];
     // A neighbour along the source often buries the run at once; else the grid tells.
     const XY sample = Sample(points_[e.from], points_[e.to]);
-    const bool boundary =
-        !NeighbourCovers(sample, sample, own) && OnBoundary(points_[e.from], points_[e.to], own);
+    const bool boundary = !ByNeighbour(own, [&](uint32_t k) { return Buries(k, sample, own); }) &&
+                          OnBoundary(points_[e.from], points_[e.to], own);
     status_[r] = boundary ? Status::kBoundary : Status::kOff;
     if (boundary) {
       Trace(r);

@@ -35,6 +35,8 @@ class CellUnion {
   uint8_t HoldsBoth(uint32_t k, const XY& a, const XY& b, const RawTag& own) const;
   bool CoversBoth(uint32_t k, const XY& a, const XY& b, const RawTag& own) const;
   bool NearAllAlong(const XY& a, const XY& b) const;
+  template <typename Test>
+  bool ByNeighbour(const RawTag& own, Test&& test) const;
   bool NeighbourCovers(const XY& a, const XY& b, const RawTag& own) const;
   bool Covered(const XY& a, const XY& b, const RawTag& own);
   bool Buries(uint32_t k, const XY& p, const RawTag& own) const;

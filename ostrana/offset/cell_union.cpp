@@ -208,9 +208,9 @@ bool CellUnion::NearAllAlong(const XY& a, const XY& b) const {
   return false;
 }
 
-// Whether some strip or wedge covers the whole stretch a->b: every strip that does reaches the
-// cell of its sample point. Stretches in a row are often buried by one strip: the last one that
-// buried is tried first.
+// Whether some strip or wedge covers the whole stretch a->b (every one that does reaches the cell
+// of its sample point), or the nearness of two strips in that cell holds it all along. Stretches
+// in a row are often buried by one strip: the last one that buried is tried first.
 bool CellUnion::Covered(const XY& a, const XY& b, const RawTag& own) {
   if (lastCover_ < outline_->strips.size() && CoversBoth(lastCover_, a, b, own)) {
     return true;

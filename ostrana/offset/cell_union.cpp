@@ -258,6 +258,19 @@ bool CellUnion::Buries(uint32_t k, const XY& p, const RawTag& own) const {
          InsideWedge(wedge, outline.arcs, d, hair, p);
 }
 
+// The first of the strips `first` to `last` that holds `p` off the boundary, or `last`.
+const uint32_t* CellUnion::Burier(const uint32_t* first, const uint32_t* last, const XY& p,
+                                  const RawTag& own) const {
+  for (const uint32_t* it = first; it != last; ++it) {
+    const StripGrid::Box& reach = grid_.Reach(*it);
+    if (p.x >= reach.lo.x && p.x <= reach.hi.x && p.y >= reach.lo.y && p.y <= reach.hi.y &&
+        Buries(*it, p, own)) {
+      return it;
+    }
+  }
+  return last;
+}
+
 // Whether the stretch from->to, judged at its sample point, is on the boundary: not inside a
 // piece other than its own nor near the source, and with the raw outline winding round the
 // region on its one side and not on the other: the source's winding there, and one more for
@@ -270,19 +283,19 @@ bool CellUnion::OnBoundary(const XY& from, const XY& to, const RawTag& own) {
     return false;
   }
   const StripGrid::Cell cell = grid_.At(m);
-  for (const uint32_t* it = cell.first; it != cell.last; ++it) {
-    if (Buries(*it, m, own)) {
-      lastBurier_ = *it;
-      return false;
-    }
+  const uint32_t* burier = Burier(cell.first, cell.last, m, own);
+  if (burier != cell.last) {
+    lastBurier_ = *burier;
+    return false;
   }
-  return OnBoundary(from, to, own, cell.first, cell.last, cell.centre, cell.winding);
+  return WindsOneSide(from, to, cell.first, cell.last, cell.centre, cell.winding);
 }
 
-// The same against the strips `first` to `last`, the source winding `winding` times round
-// `base`.
-bool CellUnion::OnBoundary(const XY& from, const XY& to, const RawTag& own, const uint32_t* first,
-                           const uint32_t* last, const XY& base, int winding) const {
+// Whether the raw outline winds round the region on one side of the stretch from->to only, at its
+// sample point, which no strip buries: counted over the strips `first` to `last`, the source
+// winding `winding` times round `base`.
+bool CellUnion::WindsOneSide(const XY& from, const XY& to, const uint32_t* first,
+                             const uint32_t* last, const XY& base, int winding) const {
   const RawOutline& outline = *outline_;
   const double d = outline.distance;
   const XY m = Sample(from, to);
@@ -309,9 +322,6 @@ bool CellUnion::OnBoundary(const XY& from, const XY& to, const RawTag& own, cons
         (std::max(strip.from.x, strip.to.x) < lo.x || std::min(strip.from.x, strip.to.x) > hi.x ||
          std::max(strip.from.y, strip.to.y) < lo.y || std::min(strip.from.y, strip.to.y) > hi.y)) {
       continue;  // too far to hold the sample, and not between it and the base point
-    }
-    if (Buries(k, m, own)) {
-      return false;
     }
     const XY w{m.x - strip.from.x, m.y - strip.from.y};
     const double s = w.x * strip.u.x + w.y * strip.u.y;
@@ -637,8 +647,10 @@ void CellUnion::ResolveStarShaped(std::vector<std::vector<XY>>& pieces) {
   const XY m = Sample(from, to);
   const StripGrid::Box& bounds = grid_.Bounds();
   const XY far{bounds.hi.x + (bounds.hi.x - bounds.lo.x) + 1, m.y};
-  if (OnBoundary(from, to, outline_->tags[longest], all_.data(), all_.data() + all_.size(), far,
-                 0)) {
+  const uint32_t* begin = all_.data();
+  const uint32_t* end = begin + all_.size();
+  if (Burier(begin, end, m, outline_->tags[longest]) == end &&
+      WindsOneSide(from, to, begin, end, far, 0)) {
     std::vector<XY> ring = p;
     SimplifyRing(ring);
     if (HasRoom(ring)) {

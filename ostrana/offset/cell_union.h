@@ -41,8 +41,10 @@ class CellUnion {
   bool Covered(const XY& a, const XY& b, const RawTag& own);
   bool Buries(uint32_t k, const XY& p, const RawTag& own) const;
   bool OnBoundary(const XY& from, const XY& to, const RawTag& own);
-  bool OnBoundary(const XY& from, const XY& to, const RawTag& own, const uint32_t* first,
-                  const uint32_t* last, const XY& base, int winding) const;
+  const uint32_t* Burier(const uint32_t* first, const uint32_t* last, const XY& p,
+                         const RawTag& own) const;
+  bool WindsOneSide(const XY& from, const XY& to, const uint32_t* first, const uint32_t* last,
+                    const XY& base, int winding) const;
   void Measure();
   bool StarShaped() const;
   void ResolveStarShaped(std::vector<std::vector<XY>>& pieces);

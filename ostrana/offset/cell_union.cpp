@@ -54,47 +54,31 @@ double SourceDistance2(const Strip& strip, const XY& p) {
   return r * r;
 }
 
-// Where the line a + t ab runs nearer than `near` to the strip's source segment: from t0 to t1,
-// one stretch as the nearness round a segment is convex. False when it runs nowhere near.
-bool NearSpan(const Strip& strip, const XY& a, const XY& ab, double near, double& t0, double& t1) {
-  constexpr double kAll = std::numeric_limits<double>::infinity();
-  t0 = kAll;
-  t1 = -kAll;
-  // Beside the segment: along it within its length, across it within the nearness.
-  const XY w{a.x - strip.from.x, a.y - strip.from.y};
-  double lo = -kAll;
-  double hi = kAll;
-  const auto within = [&](double at, double rate, double from, double to) {
-    if (rate == 0) {
-      if (!(at > from && at < to)) {
-        hi = lo;
-      }
-      return;
-    }
-    const double p = (from - at) / rate;
-    const double q = (to - at) / rate;
-    lo = std::max(lo, std::min(p, q));
-    hi = std::min(hi, std::max(p, q));
-  };
-  within(w.x * strip.u.x + w.y * strip.u.y, ab.x * strip.u.x + ab.y * strip.u.y, 0, strip.length);
-  within(w.x * strip.n.x + w.y * strip.n.y, ab.x * strip.n.x + ab.y * strip.n.y, -near, near);
-  if (lo < hi) {
-    t0 = lo;
-    t1 = hi;
-  }
-  // Round its ends.
-  const double length2 = ab.x * ab.x + ab.y * ab.y;
-  for (const XY& end : {strip.from, strip.to}) {
-    const XY v{a.x - end.x, a.y - end.y};
-    const double half = v.x * ab.x + v.y * ab.y;
-    const double gap = half * half - length2 * (v.x * v.x + v.y * v.y - near * near);
-    if (gap > 0) {
-      const double root = std::sqrt(gap);
-      t0 = std::min(t0, (-half - root) / length2);
-      t1 = std::max(t1, (-half + root) / length2);
+// How far the line from `p`, which lies nearer than `near` to the strip's source segment, runs
+// along `dir` before it leaves that nearness, in lengths of `dir`. The nearness is convex, so the
+// line leaves it once: across the side it heads for, or round an end.
+double LeaveNearness(const Strip& strip, const XY& p, const XY& dir, double near) {
+  const XY w{p.x - strip.from.x, p.y - strip.from.y};
+  const double s = w.x * strip.u.x + w.y * strip.u.y;
+  const double r = w.x * strip.n.x + w.y * strip.n.y;
+  const double ds = dir.x * strip.u.x + dir.y * strip.u.y;
+  const double dr = dir.x * strip.n.x + dir.y * strip.n.y;
+  // Where it would cross that side, along the segment.
+  double along = ds > 0 ? std::numeric_limits<double>::infinity() : -1;
+  if (dr != 0) {
+    const double t = ((dr > 0 ? near : -near) - r) / dr;
+    along = s + ds * t;
+    if (along >= 0 && along <= strip.length) {
+      return t;
     }
   }
-  return t0 < t1;
+  // Beyond the segment: round the end on that side.
+  const XY& end = along > strip.length ? strip.to : strip.from;
+  const XY v{p.x - end.x, p.y - end.y};
+  const double length2 = dir.x * dir.x + dir.y * dir.y;
+  const double half = v.x * dir.x + v.y * dir.y;
+  const double gap = half * half - length2 * (v.x * v.x + v.y * v.y - near * near);
+  return gap > 0 ? (-half + std::sqrt(gap)) / length2 : 0;
 }
 
 }  // namespace
@@ -189,19 +173,18 @@ uint8_t CellUnion::HoldsBoth(uint32_t k, const XY& a, const XY& b, const RawTag&
 // nearness of one source segment holding a into that of another holding b.
 bool CellUnion::NearAllAlong(const XY& a, const XY& b) const {
   const XY ab{b.x - a.x, b.y - a.y};
+  const XY ba{a.x - b.x, a.y - b.y};
   const double near = std::sqrt(near2_);
-  double fromA = 0;  // as a fraction of the stretch
-  double t0 = 0;
-  double t1 = 0;
-  for (const uint32_t k : heldA_) {
-    const Strip& strip = outline_->strips[k];
-    if (SourceDistance2(strip, a) < near2_ && NearSpan(strip, a, ab, near, t0, t1)) {
-      fromA = std::max(fromA, t1);
-    }
-  }
+  double fromB = 1;  // as a fraction of the stretch: where the nearness round b starts
   for (const uint32_t k : heldB_) {
     const Strip& strip = outline_->strips[k];
-    if (SourceDistance2(strip, b) < near2_ && NearSpan(strip, a, ab, near, t0, t1) && t0 < fromA) {
+    if (SourceDistance2(strip, b) < near2_) {
+      fromB = std::min(fromB, 1 - LeaveNearness(strip, b, ba, near));
+    }
+  }
+  for (const uint32_t k : heldA_) {
+    const Strip& strip = outline_->strips[k];
+    if (SourceDistance2(strip, a) < near2_ && LeaveNearness(strip, a, ab, near) > fromB) {
       return true;
     }
   }

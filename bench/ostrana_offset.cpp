@@ -1,12 +1,13 @@
 // The true offset of closed polygons of 100 to 10,000 vertices beside the classic Clipper
-// library's offset of the same polygons, the tool's tracking call, and a whole run of the tool
-// on a building outline.
+// library's offset of the same polygons, the same outlines left open, the tool's tracking call,
+// and a whole run of the tool on a building outline.
 #include <benchmark/benchmark.h>
 #include <polyclipping/clipper.hpp>
 
 #include <cmath>
 #include <numbers>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "bench/support/scratch_folder.h"
@@ -100,20 +101,31 @@ struct Input {
   bool round;
   bool outward;
   double distance;
+  bool closed = true;
 };
 const Input kStar{&Star, true, true, kDistance};
 const Input kNoisyCircle{&NoisyCircle, false, true, kDistance};
 // A 300 mm wall at 1:100, in points.
 const Input kBuilding{&Building, false, false, 300.0 / 100 * 72 / 25.4};
+// The same outlines left open: the circle's last point does not come back to its first, and the
+// building's outline is a wall's centre line, offset by the wall on the inner side.
+const Input kOpenNoisyCircle{&NoisyCircle, false, true, kDistance, false};
+const Input kOpenBuilding{&Building, false, false, 300.0 / 100 * 72 / 25.4, false};
 
-PDObject ClosedPolygon(std::vector<Pt> points) {
-  points.push_back(points.front());
+PDObject Polygon(std::vector<Pt> points, bool closed) {
+  if (closed) {
+    points.push_back(points.front());
+  }
   PDObject polygon(kPolyObj);
   PDPolygonRef list;
   list->Points() = points;
   polygon.SetPolygonRef(list);
-  polygon.SetClosed(true);
+  polygon.SetClosed(closed);
   return polygon;
+}
+
+PDObject ClosedPolygon(std::vector<Pt> points) {
+  return Polygon(std::move(points), true);
 }
 
 // Just off the middle of the first side, on the offset's side.
@@ -127,7 +139,7 @@ Pt SidePoint(const std::vector<Pt>& ring, bool outward) {
 // The true offset: CreaEquidistanza with loop removal on, its options given.
 void BM_Equidistanza(benchmark::State& state, const Input& input) {
   const std::vector<Pt> ring = input.make(static_cast<int>(state.range(0)));
-  const PDObject source = ClosedPolygon(ring);
+  const PDObject source = Polygon(ring, input.closed);
   const Pt side = SidePoint(ring, input.outward);
   equidistanza::OffsetOptions options;
   options.smooth = input.round;
@@ -278,6 +290,14 @@ BENCHMARK_CAPTURE(BM_Equidistanza, building, kBuilding)
 BENCHMARK_CAPTURE(BM_Clipper, building, kBuilding)
     ->RangeMultiplier(10)
     ->Range(100, 10000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Equidistanza, open_noisy_circle, kOpenNoisyCircle)
+    ->RangeMultiplier(10)
+    ->Range(1000, 10000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Equidistanza, open_building, kOpenBuilding)
+    ->RangeMultiplier(10)
+    ->Range(1000, 10000)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ToolRun, building, kBuilding)->Arg(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_CreateObjects, star, kStar)

@@ -2,9 +2,11 @@
 #include "foundation/preferences.h"
 
 #include <cmath>
+#include <cstdio>
 #include <optional>
 #include <utility>
 
+#include "host/kit/log.h"
 #include "host/kit/value_conversions.h"
 
 namespace {
@@ -99,7 +101,16 @@ double GetIntegerPrefDefault(kit::UserDefaults& store, std::string_view key, std
 
 double GetDoublePrefDefault(kit::UserDefaults& store, std::string_view key, double value) {
   if (const std::optional<double> stored = storedReading(store, key, kit::doubleValue)) {
-    return *stored;
+    if (std::isfinite(*stored)) {
+      return *stored;
+    }
+    // A damaged settings file: no size or angle can come of it, so the key is taken as absent
+    // and its default stored in its place, which also keeps this line to one.
+    char line[160];
+    std::snprintf(line, sizeof line,
+                  "Setting %.*s held %g, not a finite number: it now holds its default %g",
+                  static_cast<int>(key.size()), key.data(), *stored, value);
+    kit::log(line);
   }
   store.setDouble(value, key);
   return store.doubleForKey(key);

@@ -5,7 +5,9 @@
 // that reading. A stored value of another type is never replaced: the reader converts it as the
 // platform does (a string of digits reads as a number). Where no conversion gives the type (a
 // point, rectangle, colour, font or dictionary setting holding something else), the getter
-// returns the caller's default and leaves the stored value alone. Setters make one store call.
+// returns the caller's default and leaves the stored value alone. A real that reads as NaN or
+// infinite is taken as absent: its default is stored in its place, with one log line. Setters
+// make one store call.
 //
 // Stored forms: booleans, integers and doubles with the store's typed setters; strings and
 // dictionaries as they are; points and rectangles as the host's dictionaries ("v", "h" and

@@ -18,10 +18,6 @@ constexpr uint32_t kWorthwhile = 8;
 constexpr uint32_t kTrialSearches = 256;
 constexpr uint32_t kNone = std::numeric_limits<uint32_t>::max();
 
-double Cross(const XY& a, const XY& b) {
-  return a.x * b.y - a.y * b.x;
-}
-
 // The point a piece of outline is judged by: off its middle, where a symmetric outline puts the
 // seam between two pieces, at the golden section.
 XY Sample(const XY& a, const XY& b) {

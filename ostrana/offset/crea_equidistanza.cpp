@@ -82,8 +82,7 @@ std::vector<PDObject> CreaEquidistanza(PDObject source, PDTPoint<double> side, d
       return {};
     }
   }
-  for (std::vector<Point>& piece :
-       EliminaIntersezioni(source.Closed(), raw, points, distance, options)) {
+  for (std::vector<Point>& piece : EliminaIntersezioni(source.Closed(), raw, points)) {
     result.push_back(OffsetPolygon(source, std::move(piece)));
   }
   return result;

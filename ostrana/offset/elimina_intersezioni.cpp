@@ -1,5 +1,5 @@
 // The true offset from the raw outline: the boundary of the region a closed outline winds round,
-// the clipped stretches of an open one.
+// the stretches of an open one that keep the distance.
 #include <cmath>
 #include <vector>
 
@@ -27,8 +27,6 @@ double Area2(const std::vector<Point>& points) {
 struct Workspace {
   equidistanza::CellUnion closedUnion;
   equidistanza::OpenOffsetClip openClip;
-  std::vector<XY> raw;
-  std::vector<XY> source;
   std::vector<std::vector<XY>> pieces;
 };
 
@@ -41,20 +39,13 @@ Workspace& Work() {
 
 std::vector<std::vector<Point>> EliminaIntersezioni(bool closed,
                                                     const equidistanza::RawOutline& raw,
-                                                    const std::vector<Point>& source,
-                                                    double distance,
-                                                    const equidistanza::OffsetOptions& options) {
+                                                    const std::vector<Point>& source) {
   Workspace& work = Work();
   if (closed) {
     const double area = Area2(source);
     work.closedUnion.Resolve(raw, area < 0 ? -1 : 1, work.pieces);
   } else {
-    work.source.clear();
-    for (const Point& p : source) {
-      work.source.push_back(XY{p.h, p.v});
-    }
-    work.raw.assign(raw.points.begin(), raw.points.end());  // the clip splits it in place
-    work.openClip.Clip(work.source, work.raw, distance, options.tolerance, work.pieces);
+    work.openClip.Clip(raw, work.pieces);
   }
   std::vector<std::vector<Point>> pieces;
   pieces.reserve(work.pieces.size());

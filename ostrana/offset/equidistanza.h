@@ -30,16 +30,16 @@ PDObject CreaEquidistanza(PDObject source, PDTPoint<double> side, double distanc
 // Drops every point closer than 1e-7 to the point kept before it.
 void EliminaPuntiDoppi(PDObject& polygon);
 
-// The true offset of `source` (its points, open or closed) by `distance` from its raw outline
-// `raw` (outer corners mitred or rounded, inner corners cut at their crossing or through the
-// source vertex; a closed one without its first point repeated). Closed: the boundaries of the
-// region the raw outline winds round in the source's own direction, each piece with its first
-// point repeated at its end. Open: the stretches between the raw outline's self-crossings that
-// keep the distance (within the flattening tolerance), stretches meeting across a dropped loop
-// joined.
+// The true offset of `source` (its points, open or closed) from its raw outline `raw` (outer
+// corners mitred or rounded, inner corners cut at their crossing or through the source vertex; a
+// closed one without its first point repeated). Closed: the boundaries of the region the raw
+// outline winds round in the source's own direction, each piece with its first point repeated at
+// its end. Open: every stretch of the raw outline no nearer the source than the distance (a
+// rounded corner's chords, and stretches dipping in no deeper, count as at it), cut where it
+// enters or leaves the nearness of a source segment or crosses itself; stretches meeting across a
+// dropped loop joined, pieces ended where kept stretches cross or touch.
 std::vector<std::vector<PDTPoint<double>>> EliminaIntersezioni(
-    bool closed, const equidistanza::RawOutline& raw, const std::vector<PDTPoint<double>>& source,
-    double distance, const equidistanza::OffsetOptions& options);
+    bool closed, const equidistanza::RawOutline& raw, const std::vector<PDTPoint<double>>& source);
 
 // The object that the commit adds for the offset polygon `offset` of `source` (the picked object
 // `picked` as a polygon): a shape of the picked kind grown or shrunk by `distance`, or the offset

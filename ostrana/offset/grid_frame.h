@@ -47,10 +47,44 @@ struct GridFrame {
   size_t Cells() const { return static_cast<size_t>(nx) * static_cast<size_t>(ny); }
   // The column and row holding x and y, the border ones for a value outside the frame (or one
   // past any frame, as far-off coordinates can make the arithmetic).
-  int Column(double x) const { return Clamp((x - minX) / cell, nx); }
-  int Row(double y) const { return Clamp((y - minY) / cell, ny); }
+  int Column(double x) const { return CellAt((x - minX) / cell, nx); }
+  int Row(double y) const { return CellAt((y - minY) / cell, ny); }
+  // The cell of `count` in a row that holds `at`, a position counted in cells.
+  static int CellAt(double at, int count) {
+    if (!(at >= 1)) {
+      return 0;
+    }
+    return at < count - 1 ? static_cast<int>(at) : count - 1;
+  }
   size_t Index(int row, int column) const {
     return static_cast<size_t>(row) * static_cast<size_t>(nx) + static_cast<size_t>(column);
+  }
+
+  // Calls `f` with every cell that holds a point within `pad` of the segment a-b, column by
+  // column (with a few more where it runs slanted); the border cells stand for all beyond them.
+  template <typename Point, typename F>
+  void ForCellsNear(const Point& a, const Point& b, double pad, F&& f) const {
+    const Point& lo = a.x <= b.x ? a : b;
+    const Point& hi = a.x <= b.x ? b : a;
+    const int c0 = Column(lo.x - pad);
+    const int c1 = Column(hi.x + pad);
+    const double dx = hi.x - lo.x;
+    for (int c = c0; c <= c1; ++c) {
+      double y0 = lo.y;
+      double y1 = hi.y;
+      if (dx > 0) {
+        // The stretch of the segment within `pad` of this column.
+        const double x0 = c == c0 ? lo.x : minX + c * cell - pad;
+        const double x1 = c == c1 ? hi.x : minX + (c + 1) * cell + pad;
+        y0 = lo.y + (hi.y - lo.y) * std::clamp((x0 - lo.x) / dx, 0.0, 1.0);
+        y1 = lo.y + (hi.y - lo.y) * std::clamp((x1 - lo.x) / dx, 0.0, 1.0);
+      }
+      const int r0 = Row(std::min(y0, y1) - pad);
+      const int r1 = Row(std::max(y0, y1) + pad);
+      for (int r = r0; r <= r1; ++r) {
+        f(Index(r, c));
+      }
+    }
   }
 
  private:
@@ -60,12 +94,6 @@ struct GridFrame {
       return 1;
     }
     return cells + 1 < most ? static_cast<int>(cells) + 1 : most;
-  }
-  static int Clamp(double at, int count) {
-    if (!(at >= 1)) {
-      return 0;
-    }
-    return at < count - 1 ? static_cast<int>(at) : count - 1;
   }
 };
 

@@ -5,17 +5,6 @@
 #include <cmath>
 
 namespace equidistanza {
-namespace {
-
-double Dot(const XY& a, const XY& b) {
-  return a.x * b.x + a.y * b.y;
-}
-
-double Cross(const XY& a, const XY& b) {
-  return a.x * b.y - a.y * b.x;
-}
-
-}  // namespace
 
 XY ArcPoint(const Wedge& wedge, int k) {
   if (k <= 0) {
@@ -29,6 +18,22 @@ XY ArcPoint(const Wedge& wedge, int k) {
   const double sn = std::sin(a);
   const XY& r = wedge.r1;
   return XY{wedge.vertex.x + r.x * cs - r.y * sn, wedge.vertex.y + r.x * sn + r.y * cs};
+}
+
+int ChordAt(const Wedge& wedge, const std::vector<XY>& arcs, const XY& w) {
+  const double sense = wedge.turn > 0 ? 1 : -1;
+  int lo = 0;
+  int hi = wedge.chords;
+  while (hi - lo > 1) {
+    const int mid = (lo + hi) / 2;
+    const XY& q = arcs[wedge.arcStart + static_cast<uint32_t>(mid)];
+    if (sense * Cross(XY{q.x - wedge.vertex.x, q.y - wedge.vertex.y}, w) >= 0) {
+      lo = mid;
+    } else {
+      hi = mid;
+    }
+  }
+  return lo;
 }
 
 bool InsideWedge(const Wedge& wedge, const std::vector<XY>& arcs, double distance, double hair,
@@ -58,20 +63,9 @@ bool InsideWedge(const Wedge& wedge, const std::vector<XY>& arcs, double distanc
   if (w2 < wedge.inner2) {
     return true;
   }
-  // The chord whose sector holds p: the last arc point not past it.
-  int lo = 0;
-  int hi = wedge.chords;
-  while (hi - lo > 1) {
-    const int mid = (lo + hi) / 2;
-    const XY& q = arcs[wedge.arcStart + static_cast<uint32_t>(mid)];
-    if (sense * Cross(XY{q.x - wedge.vertex.x, q.y - wedge.vertex.y}, w) >= 0) {
-      lo = mid;
-    } else {
-      hi = mid;
-    }
-  }
+  const int lo = ChordAt(wedge, arcs, w);
   const XY& a = arcs[wedge.arcStart + static_cast<uint32_t>(lo)];
-  const XY& b = arcs[wedge.arcStart + static_cast<uint32_t>(hi)];
+  const XY& b = arcs[wedge.arcStart + static_cast<uint32_t>(lo + 1)];
   const XY chord{b.x - a.x, b.y - a.y};
   return sense * Cross(chord, XY{p.x - a.x, p.y - a.y}) > hair * std::hypot(chord.x, chord.y);
 }

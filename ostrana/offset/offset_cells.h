@@ -50,6 +50,10 @@ bool InsideWedge(const Wedge& wedge, const std::vector<XY>& arcs, double distanc
 // The arc's k-th point, k from 0 (vertex + r1) to chords (vertex + r2), as the outline has it.
 XY ArcPoint(const Wedge& wedge, int k);
 
+// The chord of a rounded wedge whose sector holds the point `vertex + w`: the index of its first
+// arc point, the last one not past w.
+int ChordAt(const Wedge& wedge, const std::vector<XY>& arcs, const XY& w);
+
 // The pieces a raw outline segment runs along, whose boundary it lies on: the strips of its
 // moved segment and the wedges of the corners at its ends; -1 where there is none.
 struct RawTag {

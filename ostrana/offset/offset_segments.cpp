@@ -8,7 +8,7 @@
 #include "foundation/line_geometry.h"
 #include "host/kit/log.h"
 #include "host/sdk/shape_math.h"
-#include "ostrana/offset/raw_outline.h"
+#include "ostrana/offset/corner_joins.h"
 
 namespace equidistanza {
 namespace {
@@ -134,10 +134,8 @@ void JoinWithArc(std::vector<Point>& outline, const Point& vertex, const Point& 
   const PDTRect<double> circle(vertex.h - r, vertex.v - r, vertex.h + r, vertex.v + r);
   const double arcStart = (w > 0 ? a1 : a1 + w) + kPi / 2;
   const double sweep = std::abs(w);
-  const int most =
-      std::max(1, static_cast<int>(std::ceil(kMaxJoinChordsPerTurn * sweep / (2 * kPi))));
   const std::vector<Point> arc =
-      PDArcPoints(circle, 0, arcStart, sweep, std::min(PDArcSegments(r, sweep, tolerance), most));
+      PDArcPoints(circle, 0, arcStart, sweep, ArcChords(sweep, r, tolerance));
   if (arc.size() < 3) {
     return;
   }

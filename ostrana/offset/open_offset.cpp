@@ -1,5 +1,5 @@
 // Open-path clipping: the source's segments in a grid whose cells are at least the distance
-// across, so that a nearness test looks at a few cells only.
+// across, so that the nearness of a stretch is looked up in the few cells it passes through.
 #include "ostrana/offset/open_offset.h"
 
 #include <algorithm>
@@ -7,109 +7,332 @@
 #include <limits>
 
 #include "ostrana/offset/bucket_sort.h"
+#include "ostrana/offset/source_nearness.h"
 
 namespace equidistanza {
 namespace {
 
 constexpr int kMaxCellsPerSide = 1024;
+// Cells a good deal smaller than one per segment: an edge looks at fewer segments.
+constexpr double kCellsPerStrip = 4;
+constexpr uint32_t kNone = std::numeric_limits<uint32_t>::max();
 
-double SegmentDistance(const XY& p, const XY& a, const XY& b) {
-  const double dx = b.x - a.x;
-  const double dy = b.y - a.y;
-  const double length2 = dx * dx + dy * dy;
-  double t = length2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / length2 : 0;
-  t = std::clamp(t, 0.0, 1.0);
-  return std::hypot(p.x - (a.x + dx * t), p.y - (a.y + dy * t));
+XY At(const XY& a, const XY& dir, double t) {
+  return XY{a.x + dir.x * t, a.y + dir.y * t};
 }
 
 }  // namespace
 
-void OpenOffsetClip::Index(const std::vector<XY>& source, double distance) {
-  source_ = &source;
-  grid_.Fit(source, static_cast<double>(source.size()), distance, kMaxCellsPerSide);
-  const auto forCells = [&](uint32_t s, auto&& f) {
-    const XY& a = source[s];
-    const XY& b = source[s + 1];
-    const int c0 = grid_.Column(std::min(a.x, b.x));
-    const int c1 = grid_.Column(std::max(a.x, b.x));
-    const int r0 = grid_.Row(std::min(a.y, b.y));
-    const int r1 = grid_.Row(std::max(a.y, b.y));
-    for (int r = r0; r <= r1; ++r) {
-      for (int c = c0; c <= c1; ++c) {
-        f(grid_.Index(r, c));
-      }
-    }
+// Everything that may hold a point near strip k: its segment widened by `pad`, and the part of
+// its corner's mitre that stands out beyond the distance (the rest lies near the vertex).
+OpenOffsetClip::Box OpenOffsetClip::ReachOf(const Strip& strip, const Wedge& wedge, double pad) {
+  Box reach{XY{std::min(strip.from.x, strip.to.x) - pad, std::min(strip.from.y, strip.to.y) - pad},
+            XY{std::max(strip.from.x, strip.to.x) + pad, std::max(strip.from.y, strip.to.y) + pad}};
+  if (wedge.kind != Wedge::Kind::kMitre) {
+    return reach;
+  }
+  XY lo = wedge.lo;
+  XY hi = wedge.hi;
+  if (!std::isfinite(wedge.cut)) {
+    // Uncut, it ends at the mitre point.
+    const double d2 = Dot(wedge.r1, wedge.r1);
+    const double k = d2 / (d2 + Dot(wedge.r1, wedge.r2));
+    const XY mitre{wedge.vertex.x + (wedge.r1.x + wedge.r2.x) * k,
+                   wedge.vertex.y + (wedge.r1.y + wedge.r2.y) * k};
+    lo = XY{std::min(wedge.vertex.x, mitre.x), std::min(wedge.vertex.y, mitre.y)};
+    hi = XY{std::max(wedge.vertex.x, mitre.x), std::max(wedge.vertex.y, mitre.y)};
+  }
+  reach.lo = XY{std::min(reach.lo.x, lo.x), std::min(reach.lo.y, lo.y)};
+  reach.hi = XY{std::max(reach.hi.x, hi.x), std::max(reach.hi.y, hi.y)};
+  return reach;
+}
+
+// The source's segments in cells at least the distance across, each in every cell within the
+// distance of it (and a few hairs more) and every cell its corner's mitre reaches, so that a
+// point finds in its own cell every segment it may lie near.
+void OpenOffsetClip::Index() {
+  const RawOutline& outline = *outline_;
+  const double d = outline.distance;
+  XY lo = outline.points.front();
+  XY hi = lo;
+  const auto widen = [&](const XY& p, double by) {
+    lo = XY{std::min(lo.x, p.x - by), std::min(lo.y, p.y - by)};
+    hi = XY{std::max(hi.x, p.x + by), std::max(hi.y, p.y + by)};
   };
-  const uint32_t segments = static_cast<uint32_t>(source.size() - 1);
+  for (const XY& p : outline.points) {
+    widen(p, 0);
+  }
+  for (const Strip& strip : outline.strips) {
+    widen(strip.from, d);
+    widen(strip.to, d);
+  }
+  const double scale = std::max({d, hi.x - lo.x, hi.y - lo.y});
+  // Rounding's reach at the outline's size, and never a fair part of the distance.
+  hair_ = std::min(1e-9 * scale, d / 64);
+  deep_ = std::max(0.0, d - hair_);
+  corners_.assign({lo, hi});
+  const size_t strips = outline.strips.size();
+  reach_.resize(strips);
+  for (size_t k = 0; k < strips; ++k) {
+    reach_[k] = ReachOf(outline.strips[k], outline.wedges[k], d + 16 * hair_);
+  }
+  grid_.Fit(corners_, static_cast<double>(strips) * kCellsPerStrip, d, kMaxCellsPerSide);
+  perCell_ = 1 / grid_.cell;
+  cells_.resize(strips);
+  for (size_t k = 0; k < strips; ++k) {
+    cells_[k] = CellsOf(reach_[k]);
+  }
   GroupByKey(
       grid_.Cells(),
       [&](auto&& emit) {
-        for (uint32_t s = 0; s < segments; ++s) {
-          forCells(s, [&](size_t c) { emit(c, s); });
+        for (uint32_t k = 0; k < strips; ++k) {
+          const CellRange& cells = cells_[k];
+          for (int r = cells.r0; r <= cells.r1; ++r) {
+            for (int c = cells.c0; c <= cells.c1; ++c) {
+              emit(grid_.Index(r, c), k);
+            }
+          }
         }
       },
-      cellStart_, cellSegments_, fill_);
+      cellStart_, cellStrips_, fill_);
+  stamp_.assign(strips, kNone);
+  burier_ = kNone;
 }
 
-// Some source segment lies nearer `p` than `limit` (at most the indexing distance).
-bool OpenOffsetClip::Nearer(const XY& p, double limit) const {
-  const std::vector<XY>& source = *source_;
-  const int c0 = grid_.Column(p.x - limit);
-  const int c1 = grid_.Column(p.x + limit);
-  const int r0 = grid_.Row(p.y - limit);
-  const int r1 = grid_.Row(p.y + limit);
-  for (int r = r0; r <= r1; ++r) {
-    for (int c = c0; c <= c1; ++c) {
-      const size_t cell = grid_.Index(r, c);
-      for (uint32_t k = cellStart_[cell]; k < cellStart_[cell + 1]; ++k) {
-        const uint32_t s = cellSegments_[k];
-        if (SegmentDistance(p, source[s], source[s + 1]) < limit) {
-          return true;
-        }
-      }
+// The cells a box covers, as the grid's own Column and Row give them up to a rounding at the
+// cells' borders, which the reaches' few hairs more cover; by a product, as every edge and strip
+// asks.
+OpenOffsetClip::CellRange OpenOffsetClip::CellsOf(const Box& box) const {
+  return CellRange{GridFrame::CellAt((box.lo.x - grid_.minX) * perCell_, grid_.nx),
+                   GridFrame::CellAt((box.hi.x - grid_.minX) * perCell_, grid_.nx),
+                   GridFrame::CellAt((box.lo.y - grid_.minY) * perCell_, grid_.ny),
+                   GridFrame::CellAt((box.hi.y - grid_.minY) * perCell_, grid_.ny)};
+}
+
+// Adds to the edge's cuts where a + t dir, 0 <= t <= 1, comes into strip k's nearness or its
+// corner's mitre; true when the cuts take the whole edge. The moved segments, chords and
+// mitres lie on the border of their own segment's nearness or corner: only a stretch that comes
+// in deeper than rounding is cut, where it crosses that border.
+bool OpenOffsetClip::Cuts(uint32_t k, const XY& a, const XY& dir, const Box& box, uint32_t edge) {
+  const RawOutline& outline = *outline_;
+  const double d = outline.distance;
+  double from;
+  double to;
+  // Whether the cuts so far cover the edge: those from its start on, and those up to its end,
+  // meet.
+  const auto cut = [&] {
+    near_.push_back(Stretch{edge, from, to});
+    if (from <= coveredTo_) {
+      coveredTo_ = std::max(coveredTo_, to);
     }
+    if (to >= coveredFrom_) {
+      coveredFrom_ = std::min(coveredFrom_, from);
+    }
+    return coveredTo_ >= coveredFrom_;
+  };
+  const Box& reach = reach_[k];
+  if (!(reach.hi.x >= box.lo.x && reach.lo.x <= box.hi.x && reach.hi.y >= box.lo.y &&
+        reach.lo.y <= box.hi.y)) {
+    return false;
   }
-  return false;
+  if (Reaches(outline.strips[k], a, dir, deep_) &&
+      Nearness(outline, k, hair_, a, dir, d, from, to) && cut()) {
+    return true;
+  }
+  const Wedge& wedge = outline.wedges[k];
+  return wedge.kind == Wedge::Kind::kMitre && InsideMitre(wedge, d, a, dir, hair_, from, to) &&
+         InsideMitre(wedge, d, a, dir, 0, from, to) && cut();
 }
 
-void OpenOffsetClip::Clip(const std::vector<XY>& source, std::vector<XY>& raw, double distance,
-                          double tolerance, std::vector<std::vector<XY>>& pieces) {
-  pieces.clear();
-  if (source.size() < 2 || raw.size() < 2) {
+// The stretches of raw edge `edge` that no source segment comes into, cut where they enter and
+// leave the nearness of each segment that does.
+void OpenOffsetClip::KeepAlong(uint32_t edge) {
+  const RawOutline& outline = *outline_;
+  const XY& a = outline.points[edge];
+  const XY& b = outline.points[edge + 1];
+  const XY dir = Sub(b, a);
+  const double length2 = Dot(dir, dir);
+  if (!(length2 > 0)) {
     return;
   }
-  const double d = std::abs(distance);
-  Index(source, d);
-  splitter_.Split(raw, /*closed=*/false, subEdges_, isSplit_);
-  // Vertices sit at the distance up to rounding; chord middles of round joins sag by up to the
-  // flattening tolerance.
-  const double vertexLimit = d * (1 - 1e-9);
-  const double middleLimit = d - std::min(tolerance, d / 2);
-  size_t s = 0;
-  while (s < subEdges_.size()) {
-    size_t end = s + 1;
-    while (end < subEdges_.size() && !isSplit_[subEdges_[end].from]) {
-      ++end;
+  const Box box{XY{std::min(a.x, b.x), std::min(a.y, b.y)},
+                XY{std::max(a.x, b.x), std::max(a.y, b.y)}};
+  near_.clear();
+  coveredTo_ = 0;
+  coveredFrom_ = 1;
+  bool buried = false;
+  const auto cuts = [&](uint32_t k) {
+    if (stamp_[k] == edge) {
+      return false;
     }
-    bool near = false;
-    for (size_t k = s; k < end && !near; ++k) {
-      const XY& a = raw[subEdges_[k].from];
-      const XY& b = raw[subEdges_[k].to];
-      near = Nearer(a, vertexLimit) || Nearer(b, vertexLimit) ||
-             Nearer(XY{(a.x + b.x) / 2, (a.y + b.y) / 2}, middleLimit);
+    stamp_[k] = edge;
+    if (Cuts(k, a, dir, box, edge)) {
+      burier_ = k;
+      buried = true;
     }
-    if (!near) {
-      const XY& first = raw[subEdges_[s].from];
-      // Stretches on either side of a dropped loop meet at its crossing: one piece.
-      if (pieces.empty() || !(pieces.back().back() == first)) {
-        pieces.emplace_back(1, first);
-      }
-      for (size_t k = s; k < end; ++k) {
-        pieces.back().push_back(raw[subEdges_[k].to]);
-      }
+    return buried;
+  };
+  // An edge moved from a segment, or one of a corner's chords or cut, lies on the border of that
+  // segment's nearness, and of its outer corners' and their other segments': nothing of them
+  // cuts it.
+  const uint32_t strips = static_cast<uint32_t>(outline.strips.size());
+  const RawTag& tag = outline.tags[edge];
+  const auto skip = [&](int64_t k) {
+    if (k >= 0 && k < int64_t{strips}) {
+      stamp_[static_cast<size_t>(k)] = edge;
     }
-    s = end;
+  };
+  const auto outer = [&](int64_t k) {
+    return k < int64_t{strips} && outline.wedges[static_cast<size_t>(k)].kind != Wedge::Kind::kNone;
+  };
+  const int64_t own = tag.own[0];
+  if (own >= int64_t{strips}) {
+    skip(own - strips - 1);
+    skip(own - strips);
+  } else if (own >= 0 && tag.own[1] == own + strips) {
+    skip(own);
+    if (outer(own)) {
+      skip(own - 1);
+    }
+    if (outer(own + 1)) {
+      skip(own + 1);
+    }
   }
+  // Edges in a row are often buried by one segment's nearness, or by a neighbour along the
+  // source of the segment they were moved from.
+  if (burier_ != kNone && cuts(burier_)) {
+    return;
+  }
+  if (own >= 0) {
+    const int64_t k0 = own < int64_t{strips} ? own : own - int64_t{strips};
+    for (const int64_t step : {0, 1, -1}) {
+      if (k0 + step >= 0 && k0 + step < int64_t{strips} && cuts(static_cast<uint32_t>(k0 + step))) {
+        return;
+      }
+    }
+  }
+  const auto inCell = [&](size_t cell) {
+    for (uint32_t i = cellStart_[cell]; i < cellStart_[cell + 1] && !buried; ++i) {
+      cuts(cellStrips_[i]);
+    }
+  };
+  // A short edge is looked up in the few cells of its box, a long one along its length.
+  const CellRange cells = CellsOf(box);
+  if (cells.c1 - cells.c0 < 2 || cells.r1 - cells.r0 < 2) {
+    for (int r = cells.r0; r <= cells.r1; ++r) {
+      for (int c = cells.c0; c <= cells.c1; ++c) {
+        inCell(grid_.Index(r, c));
+      }
+    }
+  } else {
+    grid_.ForCellsNear(a, b, 0.0, inCell);
+  }
+  if (buried) {
+    return;
+  }
+  if (near_.size() > 1) {
+    std::sort(near_.begin(), near_.end(),
+              [](const Stretch& p, const Stretch& q) { return p.from < q.from; });
+  }
+  // What no cut covers; slivers a hair long are rounding, but a whole edge links its neighbours
+  // however short it is.
+  const auto keep = [&](double from, double to) {
+    if ((to - from) * (to - from) * length2 > hair_ * hair_ || (from == 0 && to == 1)) {
+      kept_.push_back(Stretch{edge, from, to});
+    }
+  };
+  double at = 0;
+  for (const Stretch& cut : near_) {
+    if (cut.from > at) {
+      keep(at, cut.from);
+    }
+    at = std::max(at, cut.to);
+  }
+  if (at < 1) {
+    keep(at, 1);
+  }
+}
+
+// The kept stretches chained into runs: one goes on from the last where that one ended, up to
+// rounding, as past a dropped loop.
+void OpenOffsetClip::Assemble() {
+  const std::vector<XY>& points = outline_->points;
+  runs_.clear();
+  for (const Stretch& s : kept_) {
+    const XY& a = points[s.edge];
+    const XY& b = points[s.edge + 1];
+    const XY dir = Sub(b, a);
+    const XY first = s.from == 0 ? a : At(a, dir, s.from);
+    const XY last = s.to == 1 ? b : At(a, dir, s.to);
+    if (runs_.empty() || !Same(first, runs_.back().back())) {
+      runs_.push_back({first});
+    }
+    runs_.back().push_back(last);
+  }
+}
+
+// Runs that meet end to start are one piece: where the outline crossed itself, the kept stretch
+// before the crossing goes on along the one after it, whatever the outline did in between. A
+// piece that comes back to its start ends there exactly.
+void OpenOffsetClip::Link(std::vector<std::vector<XY>>& pieces) {
+  const uint32_t count = static_cast<uint32_t>(runs_.size());
+  order_.resize(count);
+  for (uint32_t i = 0; i < count; ++i) {
+    order_[i] = i;
+  }
+  std::sort(order_.begin(), order_.end(),
+            [&](uint32_t i, uint32_t j) { return runs_[i].front().x < runs_[j].front().x; });
+  next_.assign(count, kNone);
+  follows_.assign(count, 0);
+  for (uint32_t i = 0; i < count; ++i) {
+    const XY& end = runs_[i].back();
+    auto it = std::lower_bound(order_.begin(), order_.end(), end.x - hair_,
+                               [&](uint32_t j, double x) { return runs_[j].front().x < x; });
+    for (; it != order_.end() && runs_[*it].front().x <= end.x + hair_; ++it) {
+      if (*it != i && follows_[*it] == 0 && Same(runs_[*it].front(), end)) {
+        next_[i] = *it;
+        follows_[*it] = 1;
+        break;
+      }
+    }
+  }
+  const auto follow = [&](uint32_t first) {
+    std::vector<XY>& piece = pieces.emplace_back(std::move(runs_[first]));
+    for (uint32_t i = next_[first]; i != kNone && i != first; i = next_[i]) {
+      piece.insert(piece.end(), runs_[i].begin() + 1, runs_[i].end());
+      follows_[i] = 2;
+    }
+    if (Same(piece.back(), piece.front())) {
+      piece.back() = piece.front();
+    }
+    follows_[first] = 2;
+  };
+  for (uint32_t i = 0; i < count; ++i) {
+    if (follows_[i] == 0) {
+      follow(i);
+    }
+  }
+  // What is left closes on itself.
+  for (uint32_t i = 0; i < count; ++i) {
+    if (follows_[i] == 1) {
+      follow(i);
+    }
+  }
+}
+
+void OpenOffsetClip::Clip(const RawOutline& outline, std::vector<std::vector<XY>>& pieces) {
+  pieces.clear();
+  kept_.clear();
+  if (outline.points.size() < 2 || outline.strips.empty()) {
+    return;
+  }
+  outline_ = &outline;
+  Index();
+  for (uint32_t edge = 0; edge + 1 < outline.points.size(); ++edge) {
+    KeepAlong(edge);
+  }
+  Assemble();
+  Link(pieces);
 }
 
 }  // namespace equidistanza

@@ -6,25 +6,13 @@
 #include <numbers>
 
 #include "foundation/tolerances.h"
-#include "host/sdk/shape_math.h"
+#include "ostrana/offset/corner_joins.h"
 
 namespace equidistanza {
 namespace {
 
 XY ToXY(const PDTPoint<double>& p) {
   return XY{p.h, p.v};
-}
-
-double Dot(const XY& a, const XY& b) {
-  return a.x * b.x + a.y * b.y;
-}
-
-double Cross(const XY& a, const XY& b) {
-  return a.x * b.y - a.y * b.x;
-}
-
-XY Sub(const XY& a, const XY& b) {
-  return XY{a.x - b.x, a.y - b.y};
 }
 
 XY Add(const XY& a, const XY& b, double k = 1) {
@@ -217,23 +205,6 @@ void Builder::Build() {
 }
 
 }  // namespace
-
-int ArcChords(double sweep, double radius, double tolerance) {
-  const double turns = std::abs(sweep) / (2 * std::numbers::pi);
-  const int most = std::max(1, static_cast<int>(std::ceil(kMaxJoinChordsPerTurn * turns)));
-  return std::max(1, std::min(PDArcSegments(radius, sweep, tolerance), most));
-}
-
-void MitreCut(const XY& vertex, const XY& end, const XY& u1, const XY& start, const XY& u2,
-              double limit, XY& cut1, XY& cut2) {
-  const XY sum = Add(Sub(end, vertex), Sub(start, vertex));
-  // Along the bisector of the two moved segments; a path that doubles back goes on straight.
-  const XY bisector = std::hypot(sum.x, sum.y) > 1e-12 * limit ? Unit(sum) : u1;
-  const double t1 = (limit - Dot(Sub(end, vertex), bisector)) / Dot(u1, bisector);
-  const double t2 = (Dot(Sub(start, vertex), bisector) - limit) / Dot(u2, bisector);
-  cut1 = Add(end, u1, t1);
-  cut2 = Add(start, u2, -t2);
-}
 
 void BuildRawOutline(const std::vector<OffsetSegment>& segments, bool closed, double distance,
                      const OffsetOptions& options, RawOutline& outline) {

@@ -28,14 +28,4 @@ struct RawOutline {
 void BuildRawOutline(const std::vector<OffsetSegment>& segments, bool closed, double distance,
                      const OffsetOptions& options, RawOutline& outline);
 
-// The number of chords an arc of radius `radius` turning by `sweep` is flattened into: within
-// `tolerance`, never more than kMaxJoinChordsPerTurn per turn.
-int ArcChords(double sweep, double radius, double tolerance);
-
-// The two points where a mitre farther than `limit` from `vertex` is cut square at `limit`: on
-// the line through `end` along `u1` (the previous moved segment) and on the line through `start`
-// along `u2` (the next one).
-void MitreCut(const XY& vertex, const XY& end, const XY& u1, const XY& start, const XY& u2,
-              double limit, XY& cut1, XY& cut2);
-
 }  // namespace equidistanza

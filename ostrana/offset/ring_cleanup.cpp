@@ -9,10 +9,6 @@
 namespace equidistanza {
 namespace {
 
-double Cross(const XY& a, const XY& b) {
-  return a.x * b.y - a.y * b.x;
-}
-
 // b adds nothing between a and c: it repeats one of them, or lies on the chord between them
 // within a hair.
 bool Redundant(const XY& a, const XY& b, const XY& c) {

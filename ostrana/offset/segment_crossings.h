@@ -6,17 +6,9 @@
 #include <vector>
 
 #include "ostrana/offset/grid_frame.h"
+#include "ostrana/offset/xy.h"
 
 namespace equidistanza {
-
-struct XY {
-  double x = 0;
-  double y = 0;
-};
-
-inline bool operator==(const XY& a, const XY& b) {
-  return a.x == b.x && a.y == b.y;
-}
 
 // An edge, or one piece of an edge, between two indices into the point list; a piece knows the
 // edge it was cut from.

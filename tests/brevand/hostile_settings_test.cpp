@@ -1,9 +1,11 @@
-// Damaged or hand-edited settings (not a number, infinities, sizes so large that the geometry
-// overflows) never put a shape with a non-finite number into the preview or the drawing: the
-// tool shows the markers and guides that are finite and, at commit, adds nothing and sounds the
-// error cue.
+// Damaged or hand-edited settings never put a shape with a non-finite number into the preview or
+// the drawing: a size that is not a number or infinite reads as its default, and for sizes so
+// large that the geometry overflows the tool shows the markers and guides that are finite and,
+// at commit, adds nothing and sounds the error cue.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -12,6 +14,7 @@
 
 #include "brevand/settings.h"
 #include "brevand/tools/delegates.h"
+#include "host/kit/log.h"
 #include "host/kit/sound.h"
 #include "host/sdk/object_finite.h"
 #include "tests/brevand/tool_run.h"
@@ -65,7 +68,7 @@ const std::vector<FamilyTool> kFamilies = {
 struct HostileValue {
   const char* what;
   double value;
-  bool nonFinite;  // the stored value itself is not finite: no shape can come of it
+  bool nonFinite;  // the stored value itself is not finite: it reads as the default
 };
 
 const std::vector<HostileValue> kHostileValues = {
@@ -98,7 +101,7 @@ TEST_F(HostileSettingsTest, NothingNonFiniteReachesThePreviewOrTheDrawing) {
       EXPECT_EQ(preview[0].ObjectType(), kGroupObj) << what;
       EXPECT_EQ(preview[1].ObjectType(), kGroupObj) << what;
       if (hostile.nonFinite) {
-        EXPECT_EQ(preview.size(), 2u) << what << ": the shape is left out of the preview";
+        EXPECT_GT(preview.size(), 2u) << what << ": the shape at its default sizes";
       }
       for (const PDConstructionLine& guide : run.driver().constructionLines()) {
         EXPECT_TRUE(finite(guide.Line())) << what;
@@ -113,7 +116,7 @@ TEST_F(HostileSettingsTest, NothingNonFiniteReachesThePreviewOrTheDrawing) {
         EXPECT_TRUE(PDObjectIsFinite(object)) << what;
       }
       if (hostile.nonFinite) {
-        EXPECT_TRUE(run.db().Objects().empty()) << what;
+        EXPECT_FALSE(run.db().Objects().empty()) << what;
       }
       const std::vector<std::string> sound = {run.db().Objects().empty() ? "Error Sound"
                                                                          : "Insert Obj Sound"};
@@ -135,25 +138,31 @@ TEST_F(HostileSettingsTest, AnOverflowingSumCommitsNothingAndSoundsTheErrorCue) 
   EXPECT_EQ(audio.names(), std::vector<std::string>{"Error Sound"});
 }
 
-// A damaged plan base angle spoils every projection: no shape, no plan marker, no reference
-// guide; the elevation marker and the guide between the clicks are finite and stay.
-TEST_F(HostileSettingsTest, ADamagedBaseLineLeavesOnlyWhatIsStillFinite) {
-  SetPiantaBaseAngle(std::numeric_limits<double>::quiet_NaN());
-  ToolRun run(std::make_unique<LineaOrizzontaleDelegate>());
-  kit::AudioCapture audio;
+// A plan base angle that is not a number reads as its default: the horizontal line is the one
+// the default angle gives.
+TEST_F(HostileSettingsTest, ADamagedBaseAngleReadsAsItsDefault) {
   const PDTPoint<double> p0(100, 200);
   const PDTPoint<double> p1(100, 260);
-  run.driver().click(p0);
-  run.driver().move(p1);
-  const PDObjectList preview = run.driver().lastPreview();
-  ASSERT_EQ(preview.size(), 1u);
-  EXPECT_EQ(preview[0].ObjectType(), kGroupObj);
-  EXPECT_TRUE(PDObjectIsFinite(preview[0]));
-  ASSERT_EQ(run.driver().constructionLines().size(), 1u);
-  EXPECT_EQ(run.driver().constructionLines()[0].Line(), PDTLine<double>(p0, p1));
-  run.driver().click(p1);
-  EXPECT_TRUE(run.db().Objects().empty());
-  EXPECT_EQ(audio.names(), std::vector<std::string>{"Error Sound"});
+  const auto drawn = [&] {
+    ToolRun run(std::make_unique<LineaOrizzontaleDelegate>());
+    run.driver().click(p0);
+    run.driver().move(p1);
+    run.driver().click(p1);
+    EXPECT_EQ(run.db().Objects().size(), 1u);
+    return run.db().Objects().empty() ? PDTLine<double>() : run.db().Objects()[0].Line();
+  };
+  const PDTLine<double> sound = drawn();
+  SetPiantaBaseAngle(std::numeric_limits<double>::quiet_NaN());
+  kit::LogCapture log;
+  EXPECT_EQ(drawn(), sound);
+  EXPECT_TRUE(std::isfinite(GetPiantaBaseAngle()));
+  const std::vector<std::string> lines = log.lines();
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& line) {
+                            return line.find("ZTK-BV-") != std::string::npos &&
+                                   line.find("not a finite number") != std::string::npos;
+                          }),
+            1);
 }
 
 }  // namespace

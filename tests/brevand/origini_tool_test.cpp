@@ -193,31 +193,24 @@ TEST_F(OriginiToolTest, OptionDropsTheTwoStoredMarkersInRealFormAndStoresNothing
 }
 
 // Pins: a damaged stored base line reached the drawing's add as a marker with coordinates that
-// are not finite; the tool itself must leave it out.
-TEST_F(OriginiToolTest, TheDropLeavesOutABaseLineThatIsNotFinite) {
+// are not finite. A stored angle that is not a number or infinite now reads as its default, so
+// the drop holds both markers, finite, and the log names each damaged setting.
+TEST_F(OriginiToolTest, TheDropTakesADamagedStoredAngleAsItsDefault) {
   constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
   constexpr double kInf = std::numeric_limits<double>::infinity();
-  const std::string kLeftOut =
-      "Origini: a stored base line is not finite and was left out of the drop";
   const struct {
     const char* what;
     std::function<void()> damage;
-    std::vector<bool> planThenElevationDropped;
-    const char* sound;
+    long damaged;
   } cases[] = {
-      // A stored point that is not finite reads back as the default; an angle reads as stored.
-      {"plan angle NaN", [&] { SetPiantaBaseAngle(kNaN); }, {false, true}, "Drop Sound"},
-      {"elevation angle infinite",
-       [&] { SetProspettoBaseAngle(kInf); },
-       {true, false},
-       "Drop Sound"},
+      {"plan angle NaN", [&] { SetPiantaBaseAngle(kNaN); }, 1},
+      {"elevation angle infinite", [&] { SetProspettoBaseAngle(kInf); }, 1},
       {"both",
        [&] {
          SetPiantaBaseAngle(kNaN);
          SetProspettoBaseAngle(-kInf);
        },
-       {false, false},
-       "Error Sound"},
+       2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -233,20 +226,19 @@ TEST_F(OriginiToolTest, TheDropLeavesOutABaseLineThatIsNotFinite) {
     run_.driver().flagsChanged(0);
     const std::vector<PDObject> added(run_.driver().committed().begin() + before,
                                       run_.driver().committed().end());
-    const auto dropped =
-        std::count(c.planThenElevationDropped.begin(), c.planThenElevationDropped.end(), true);
-    ASSERT_EQ(added.size(), static_cast<std::size_t>(dropped));
+    ASSERT_EQ(added.size(), 2u);
     for (const PDObject& marker : added) {
       EXPECT_TRUE(PDObjectIsFinite(marker));
     }
-    if (c.planThenElevationDropped == std::vector<bool>{false, true}) {
-      // The elevation marker's square sits at the elevation base point.
-      expectNear((*added[0].GroupList())[0].PolygonRef().GetPoint(0),
-                 PDTPoint<double>(400 - 4.251968503937007, 30 - 4.251968503937007), "square");
-    }
+    EXPECT_EQ(GetPiantaBaseAngle(), 0.0);
+    EXPECT_EQ(GetProspettoBaseAngle(), 0.0);
     const std::vector<std::string> lines = log.lines();
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), kLeftOut), 1);
-    EXPECT_EQ(audio.names(), std::vector<std::string>{c.sound});
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) {
+                              return line.find("not a finite number") != std::string::npos;
+                            }),
+              c.damaged);
+    EXPECT_EQ(audio.names(), std::vector<std::string>{"Drop Sound"});
   }
 }
 

@@ -205,11 +205,12 @@ TEST_F(PointLineToolsTest, ThePointToolLogsEveryCallAndItsInsertionAtTheEnd) {
                          }));
 }
 
-// Pins: a point refused for a coordinate that is not finite was still logged as inserted.
+// Pins: a point refused for a coordinate that is not finite was still logged as inserted. A
+// height near the largest number, at 1:0.5, puts the point past the numbers.
 TEST_F(PointLineToolsTest, APointThatIsNotInsertedIsNotLoggedAsInserted) {
-  SetQuotaPunto(std::numeric_limits<double>::quiet_NaN());
+  SetQuotaPunto(1.7e308);
   kit::LogCapture log;
-  ToolRun run(std::make_unique<PuntoDelegate>());
+  ToolRun run(std::make_unique<PuntoDelegate>(), 0.5);
   run.drag(PDTPoint<double>(100, 100), PDTPoint<double>(120, 130));
   EXPECT_TRUE(run.driver().committed().empty());
   const std::vector<std::string> lines = log.lines();

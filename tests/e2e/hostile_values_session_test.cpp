@@ -1,5 +1,6 @@
 // Hostile values played through pdhost: damaged settings files with NaN, infinities and huge
-// sizes, one tool per Brevand family, then the drawing saved as SVG, PNG and PDF.
+// sizes, one tool per Brevand family, then the drawing saved as SVG, PNG and PDF. A size that is
+// not finite reads as its default.
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -84,8 +85,14 @@ TEST(HostileValuesSessionTest, NothingNonFiniteIsDrawnAndEveryFileKindIsSaved) {
     EXPECT_EQ(run.out.find("nan"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("inf"), std::string::npos) << run.out;
     if (c.nonFinite) {
-      // The values were read: the tools refused their shapes with the error cue.
-      EXPECT_NE(run.out.find("\nError Sound\n"), std::string::npos) << run.out;
+      // Each damaged size read as its default, with one line in the log, and no tool refused.
+      for (const std::string& key : kSizeKeys) {
+        const std::string line = "Setting " + key + " held";
+        const size_t first = run.log.find(line);
+        EXPECT_NE(first, std::string::npos) << key << "\n" << run.log;
+        EXPECT_EQ(run.log.find(line, first + 1), std::string::npos) << key;
+      }
+      EXPECT_EQ(run.out.find("\nError Sound\n"), std::string::npos) << run.out;
     }
     for (const char* name : {"hostile.svg", "hostile.png", "hostile.pdf"}) {
       EXPECT_GT(std::filesystem::file_size(dir.path() / "out" / name), 0u) << name;

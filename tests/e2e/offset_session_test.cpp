@@ -1,5 +1,5 @@
 // The offset example session played by pdhost: each kind the offset tool takes, offset by 20 on
-// the chosen side, with the switches set through the preferences.
+// the chosen side, with the switches set through the preferences, and an open path.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,7 +11,7 @@
 namespace pdtest {
 namespace {
 
-// The drawing's listing after the session: the nine sources, then one offset of each pick.
+// The drawing's listing after the session: the ten sources, then one offset of each pick.
 const std::vector<std::string> kOffsets = {
     // The line, 20 below.
     "2 line a=40,100 b=200,100 pen=#000000 width=1.5 fill=none",
@@ -31,6 +31,8 @@ const std::vector<std::string> kOffsets = {
     "20,370 pen=#000000 width=1.5 fill=none",
     "11 polygon closed points=5 280,370 500,370 500,520 280,520 280,370 pen=#000000 width=1.5 "
     "fill=none",
+    // The open L on its inner side: 20 below its first side, up to its return's end circle.
+    "11 polygon open points=2 560,440 680.635083,440 pen=#000000 width=1.5 fill=none",
 };
 
 TEST(OffsetSessionTest, EachKindIsOffsetByTheDistanceOnTheChosenSide) {
@@ -41,8 +43,8 @@ TEST(OffsetSessionTest, EachKindIsOffsetByTheDistanceOnTheChosenSide) {
                                         "--out", out.string(), session});
   ASSERT_EQ(run.status, 0) << run.err << run.log;
   std::vector<std::string> objects = linesStartingWith(run.out, "");
-  ASSERT_EQ(objects.size(), 9 + kOffsets.size()) << run.out;
-  EXPECT_EQ(std::vector<std::string>(objects.begin() + 9, objects.end()), kOffsets) << run.out;
+  ASSERT_EQ(objects.size(), 10 + kOffsets.size()) << run.out;
+  EXPECT_EQ(std::vector<std::string>(objects.begin() + 10, objects.end()), kOffsets) << run.out;
   for (const char* file : {"offset.png", "offset.svg", "offset.txt"}) {
     EXPECT_GT(std::filesystem::file_size(out / file), 0u) << file;
   }

@@ -6,7 +6,9 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
+#include "host/kit/log.h"
 #include "tests/support/defaults_home.h"
 
 namespace {
@@ -107,6 +109,26 @@ TEST_F(PreferencesTest, DamagedObjectSettingsGiveTheDefault) {
     EXPECT_EQ(GetColorPrefDefault(store_, "Damaged", color), color) << value;
     EXPECT_EQ(GetFontPrefDefault(store_, "Damaged", font), font) << value;
     EXPECT_EQ(store_.objectForKey("Damaged"), value);
+  }
+}
+
+// Regression: a real that reads as NaN or infinite (a damaged settings file) reached the tools as
+// it was, and no size or angle could come of it.
+TEST_F(PreferencesTest, ARealThatIsNotFiniteReadsAsTheDefaultStoredInItsPlaceWithOneLogLine) {
+  const kit::Value damaged[] = {
+      kit::Value(std::numeric_limits<double>::quiet_NaN()),
+      kit::Value(std::numeric_limits<double>::infinity()),
+      kit::Value(-std::numeric_limits<double>::infinity()),
+      kit::Value("1e999"),
+  };
+  for (const kit::Value& value : damaged) {
+    store_.setObject(value, "Size");
+    kit::LogCapture log;
+    EXPECT_EQ(GetDoublePrefDefault(store_, "Size", 2.5), 2.5) << value;
+    EXPECT_EQ(GetDoublePrefDefault(store_, "Size", 9.0), 2.5) << value;
+    EXPECT_EQ(store_.objectForKey("Size"), kit::Value(2.5)) << value;
+    ASSERT_EQ(log.lines().size(), 1u) << value;
+    EXPECT_NE(log.lines()[0].find("Setting Size held"), std::string::npos) << log.lines()[0];
   }
 }
 

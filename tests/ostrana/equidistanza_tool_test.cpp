@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <memory>
 #include <numbers>
@@ -347,14 +348,18 @@ TEST_F(EquidistanzaToolTest, NoSnappingAndAOneDistanceHandlerForEachRun) {
 namespace pdtest {
 namespace {
 
-PDObject ClosedPolygon(const std::vector<Pt>& points) {
+PDObject Polygon(const std::vector<Pt>& points, bool closed) {
   PDObject polygon(kPolyObj);
   PDPolygonRef list;
   list->Points() = points;
   polygon.SetPolygonRef(list);
-  polygon.SetClosed(true);
+  polygon.SetClosed(closed);
   polygon.SetLineWidth(3);
   return polygon;
+}
+
+PDObject ClosedPolygon(const std::vector<Pt>& points) {
+  return Polygon(points, true);
 }
 
 // Two rooms 100 square joined by a corridor 20 wide, v from 0 to 100, h from 0 to 300.
@@ -377,6 +382,35 @@ TEST_F(EquidistanzaToolTest, ADumbbellShrunkPastItsCorridorCommitsBothRoomsInOne
     EXPECT_NEAR(bounds.Height(), 60, 1e-9);
     EXPECT_NEAR(bounds.Width(), 60, 1e-9);
   }
+  ASSERT_EQ(db().Objects().size(), 3u);
+  ASSERT_TRUE(db().Undo());
+  EXPECT_EQ(db().Objects().size(), 1u);
+}
+
+// An open path, v from 0 to 60, h from 0 to 300, whose return turns back toward its start: its
+// offset inside, 20 away, is split in two by the return's end.
+TEST_F(EquidistanzaToolTest, AnOpenPathCommitsEveryStretchItsPreviewShowsInOneStep) {
+  SetDeleteIntersezioni(true);
+  SetCurDistIndex(1);  // 20 units
+  add(Polygon({Pt(0, 0), Pt(0, 300), Pt(60, 300), Pt(60, 150), Pt(30, 150)}, false));
+  driver().click(Pt(0, 100));
+  driver().move(Pt(5, 100));
+  const PDObjectList preview = driver().lastPreview();
+  ASSERT_EQ(preview.size(), 3u) << "the path and its two stretches";
+  kit::AudioCapture audio;
+  driver().click(Pt(5, 100));
+  ASSERT_EQ(committed().size(), 2u);
+  for (size_t i = 0; i < 2; ++i) {
+    const PDObject& stretch = committed()[i];
+    EXPECT_EQ(stretch.ObjectType(), kPolyObj);
+    EXPECT_FALSE(stretch.Closed());
+    EXPECT_EQ(stretch.Attributes().penWidth, 3);
+    EXPECT_EQ(stretch.PolygonRef()->Points(), preview[i + 1].PolygonRef()->Points());
+  }
+  const std::vector<Pt>& first = committed()[0].PolygonRef()->Points();
+  EXPECT_NEAR(first.front().Distance(Pt(20, 0)), 0, 1e-9);
+  EXPECT_NEAR(first.back().Distance(Pt(20, 150 - std::sqrt(300.0))), 0, 1e-9);
+  EXPECT_TRUE(audio.names().empty());
   ASSERT_EQ(db().Objects().size(), 3u);
   ASSERT_TRUE(db().Undo());
   EXPECT_EQ(db().Objects().size(), 1u);

@@ -136,14 +136,6 @@ std::vector<Pts> ClipperOffset(const Pts& ring, double distance, bool round, dou
   return pieces;
 }
 
-double DistanceToPieces(const Pt& p, const std::vector<Pts>& pieces) {
-  double best = std::numeric_limits<double>::infinity();
-  for (const Pts& piece : pieces) {
-    best = std::min(best, DistanceToOutline(p, piece, true));
-  }
-  return best;
-}
-
 TEST_F(OffsetTest, TrueOffsetMatchesClipperOnRandomPolygons) {
   std::mt19937_64 random(2024);
   std::uniform_real_distribution<double> fraction(0.02, 0.3);
@@ -185,25 +177,17 @@ TEST_F(OffsetTest, TrueOffsetMatchesClipperOnRandomPolygons) {
     const double ourSlack = theirSlack;
     for (const Pts& piece : ours) {
       for (const Pt& p : piece) {
-        ASSERT_LE(DistanceToPieces(p, theirs), theirSlack) << "ours " << p;
+        ASSERT_LE(DistanceToPieces(p, theirs, true), theirSlack) << "ours " << p;
       }
     }
     for (const Pts& piece : theirs) {
       for (const Pt& p : piece) {
-        ASSERT_LE(DistanceToPieces(p, ours), ourSlack) << "Clipper's " << p;
+        ASSERT_LE(DistanceToPieces(p, ours, true), ourSlack) << "Clipper's " << p;
       }
     }
     ++compared;
   }
   EXPECT_GT(compared, 250);
-}
-
-bool ProperlyCross(const Pt& a, const Pt& b, const Pt& c, const Pt& d) {
-  const double o1 = PDCross(a, b, c);
-  const double o2 = PDCross(a, b, d);
-  const double o3 = PDCross(c, d, a);
-  const double o4 = PDCross(c, d, b);
-  return ((o1 > 0 && o2 < 0) || (o1 < 0 && o2 > 0)) && ((o3 > 0 && o4 < 0) || (o3 < 0 && o4 > 0));
 }
 
 TEST_F(OffsetTest, OpenPathOffsetsKeepTheirDistanceAndDoNotCrossThemselves) {
@@ -215,13 +199,7 @@ TEST_F(OffsetTest, OpenPathOffsetsKeepTheirDistanceAndDoNotCrossThemselves) {
   const double tolerance = PDUserDefaults::PolyError();
   for (int trial = 0; trial < 300; ++trial) {
     const int n = count(random);
-    Pts path = {Pt(0, 0)};
-    double heading = 0;
-    for (int i = 1; i < n; ++i) {
-      heading += turn(random);
-      const double length = step(random);
-      path.push_back(path.back() + Pt(length * std::sin(heading), length * std::cos(heading)));
-    }
+    const Pts path = RandomPath(random, n, step, turn);
     const double d = distance(random);
     const Pt side = (path[0] + path[1]) / 2.0 + Pt(trial % 2 == 0 ? 0.01 : -0.01, 0.003);
     equidistanza::OffsetOptions options;

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <initializer_list>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -46,6 +49,15 @@ class OffsetTest : public testing::Test {
   DefaultsHome home_;
 };
 
+// Points as the session scripts write them: x (h) then y (v).
+inline Pts XY(std::initializer_list<double> xy) {
+  Pts points;
+  for (auto it = xy.begin(); it != xy.end(); it += 2) {
+    points.emplace_back(*(it + 1), *it);
+  }
+  return points;
+}
+
 inline PDObject Poly(const Pts& points, bool closed = false) {
   PDObject polygon(kPolyObj);
   PDPolygonRef list;
@@ -71,6 +83,38 @@ inline double DistanceToOutline(const Pt& p, const Pts& points, bool closed) {
         std::min(best, PDTLine<double>(points[i], points[(i + 1) % points.size()]).DistanceTo(p));
   }
   return best;
+}
+
+// A path of `n` points from the origin, each a `step` on from the last at a `turn` from the
+// heading before it.
+inline Pts RandomPath(std::mt19937_64& random, int n, std::uniform_real_distribution<double>& step,
+                      std::uniform_real_distribution<double>& turn) {
+  Pts path = {Pt(0, 0)};
+  double heading = 0;
+  for (int i = 1; i < n; ++i) {
+    heading += turn(random);
+    const double length = step(random);
+    path.push_back(path.back() + Pt(length * std::sin(heading), length * std::cos(heading)));
+  }
+  return path;
+}
+
+// Distance from p to the nearest of `pieces`, each an outline as DistanceToOutline takes it.
+inline double DistanceToPieces(const Pt& p, const std::vector<Pts>& pieces, bool closed) {
+  double best = std::numeric_limits<double>::infinity();
+  for (const Pts& piece : pieces) {
+    best = std::min(best, DistanceToOutline(p, piece, closed));
+  }
+  return best;
+}
+
+// The segments a-b and c-d cross at a point inside both.
+inline bool ProperlyCross(const Pt& a, const Pt& b, const Pt& c, const Pt& d) {
+  const double o1 = PDCross(a, b, c);
+  const double o2 = PDCross(a, b, d);
+  const double o3 = PDCross(c, d, a);
+  const double o4 = PDCross(c, d, b);
+  return ((o1 > 0 && o2 < 0) || (o1 < 0 && o2 > 0)) && ((o3 > 0 && o4 < 0) || (o3 < 0 && o4 > 0));
 }
 
 // How many error cues were played.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -608,6 +609,22 @@ TEST_F(OpeningToolTest, AnInfiniteLengthDrawsNothingAndCommitsNothing) {
     expectUnchanged();
     EXPECT_GT(cues("Error Sound"), before);
   }
+}
+
+// Regression: a door angle of -inf in the settings file refused every hinged door's commit, the
+// walls staying uncut; it reads as its default now, and the door goes in closed.
+TEST_F(OpeningToolTest, AStoredDoorAngleThatIsNotFiniteReadsAsItsDefault) {
+  SetTipoPorta(1);
+  SetAngolo(-std::numeric_limits<double>::infinity());
+  start<PortaDelegate>();
+  for (const Pt& p : {kOnWall1, kOnWall2, kJamb1, kJamb2}) {
+    click(p);
+  }
+  EXPECT_FALSE(driver().running());
+  EXPECT_EQ(groups(), 3);
+  EXPECT_EQ(lines().size(), 4u) << "the four wall pieces";
+  EXPECT_EQ(cues("Error Sound"), 0);
+  EXPECT_EQ(GetAngolo(), 0.0);
 }
 
 TEST_F(OpeningToolTest, TheWindowsFixedWidthIgnoresTheLeafCount) {

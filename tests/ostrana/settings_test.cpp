@@ -185,6 +185,22 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 
 // Regression: a damaged stored integer (NaN, beyond 32 bits) must not reach an undefined
 // conversion; it saturates, NaN reading as 0.
+// A damaged settings file: a real that is not finite reads as the key's default, for the door
+// and window blocks and the offset presets alike.
+TEST_F(OstranaSettingsTest, ARealThatIsNotFiniteReadsAsItsDefault) {
+  domain_.setDouble(-std::numeric_limits<double>::infinity(), "ZTK-OT-DoorAngle");
+  domain_.setDouble(std::numeric_limits<double>::quiet_NaN(), "ZTK-OT-WindowWidth");
+  domain_.setDouble(std::numeric_limits<double>::infinity(), "ZTK-OT-EquidistanceDistance-2");
+  CPortaDefaults door;
+  door.GetDefaultsFromPlist();
+  EXPECT_EQ(door.Angolo, 0.0);
+  CFinestraDefaults window;
+  window.GetDefaultsFromPlist();
+  EXPECT_EQ(window.LarghezzaF, 2267.716535433071);
+  EXPECT_EQ(GetDistanza(2), 3 * k100);
+  EXPECT_EQ(domain_.objectForKey("ZTK-OT-DoorAngle"), kit::Value(0.0));
+}
+
 TEST_F(OstranaSettingsTest, IntegerSettingsTruncateTowardZeroAndSaturate) {
   constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
   constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();

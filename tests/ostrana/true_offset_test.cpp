@@ -15,15 +15,6 @@
 namespace pdtest {
 namespace {
 
-// Points as the session scripts write them: x (h) then y (v).
-Pts XY(std::initializer_list<double> xy) {
-  Pts points;
-  for (auto it = xy.begin(); it != xy.end(); it += 2) {
-    points.emplace_back(*(it + 1), *it);
-  }
-  return points;
-}
-
 // The ring without its repeated closing point.
 Pts Ring(Pts points) {
   if (points.size() > 1 && points.back() == points.front()) {

@@ -23,6 +23,16 @@ XY At(const XY& a, const XY& dir, double t) {
 
 }  // namespace
 
+// The cells a box covers, as the grid's own Column and Row give them up to a rounding at the
+// cells' borders, which the reaches' few hairs more cover; by a product, as every edge and strip
+// asks.
+inline OpenOffsetClip::CellRange OpenOffsetClip::CellsOf(const Box& box) const {
+  return CellRange{GridFrame::CellAt((box.lo.x - grid_.minX) * perCell_, grid_.nx),
+                   GridFrame::CellAt((box.hi.x - grid_.minX) * perCell_, grid_.nx),
+                   GridFrame::CellAt((box.lo.y - grid_.minY) * perCell_, grid_.ny),
+                   GridFrame::CellAt((box.hi.y - grid_.minY) * perCell_, grid_.ny)};
+}
+
 // Everything that may hold a point near strip k: its segment widened by `pad`, and the part of
 // its corner's mitre that stands out beyond the distance (the rest lies near the vertex).
 OpenOffsetClip::Box OpenOffsetClip::ReachOf(const Strip& strip, const Wedge& wedge, double pad) {
@@ -53,34 +63,30 @@ OpenOffsetClip::Box OpenOffsetClip::ReachOf(const Strip& strip, const Wedge& wed
 void OpenOffsetClip::Index() {
   const RawOutline& outline = *outline_;
   const double d = outline.distance;
-  XY lo = outline.points.front();
-  XY hi = lo;
-  const auto widen = [&](const XY& p, double by) {
-    lo = XY{std::min(lo.x, p.x - by), std::min(lo.y, p.y - by)};
-    hi = XY{std::max(hi.x, p.x + by), std::max(hi.y, p.y + by)};
-  };
-  for (const XY& p : outline.points) {
-    widen(p, 0);
-  }
-  for (const Strip& strip : outline.strips) {
-    widen(strip.from, d);
-    widen(strip.to, d);
+  const size_t strips = outline.strips.size();
+  // Every point of the outline lies within some strip's reach.
+  reach_.resize(strips);
+  XY lo{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
+  XY hi{-lo.x, -lo.y};
+  for (size_t k = 0; k < strips; ++k) {
+    const Box& reach = reach_[k] = ReachOf(outline.strips[k], outline.wedges[k], d);
+    lo = XY{std::min(lo.x, reach.lo.x), std::min(lo.y, reach.lo.y)};
+    hi = XY{std::max(hi.x, reach.hi.x), std::max(hi.y, reach.hi.y)};
   }
   const double scale = std::max({d, hi.x - lo.x, hi.y - lo.y});
   // Rounding's reach at the outline's size, and never a fair part of the distance.
   hair_ = std::min(1e-9 * scale, d / 64);
   deep_ = std::max(0.0, d - hair_);
   corners_.assign({lo, hi});
-  const size_t strips = outline.strips.size();
-  reach_.resize(strips);
-  for (size_t k = 0; k < strips; ++k) {
-    reach_[k] = ReachOf(outline.strips[k], outline.wedges[k], d + 16 * hair_);
-  }
   grid_.Fit(corners_, static_cast<double>(strips) * kCellsPerStrip, d, kMaxCellsPerSide);
   perCell_ = 1 / grid_.cell;
+  // A few hairs more, so that a point a rounding off a reach still finds it.
   cells_.resize(strips);
   for (size_t k = 0; k < strips; ++k) {
-    cells_[k] = CellsOf(reach_[k]);
+    Box& reach = reach_[k];
+    reach = Box{XY{reach.lo.x - 16 * hair_, reach.lo.y - 16 * hair_},
+                XY{reach.hi.x + 16 * hair_, reach.hi.y + 16 * hair_}};
+    cells_[k] = CellsOf(reach);
   }
   GroupByKey(
       grid_.Cells(),
@@ -97,16 +103,6 @@ void OpenOffsetClip::Index() {
       cellStart_, cellStrips_, fill_);
   stamp_.assign(strips, kNone);
   burier_ = kNone;
-}
-
-// The cells a box covers, as the grid's own Column and Row give them up to a rounding at the
-// cells' borders, which the reaches' few hairs more cover; by a product, as every edge and strip
-// asks.
-OpenOffsetClip::CellRange OpenOffsetClip::CellsOf(const Box& box) const {
-  return CellRange{GridFrame::CellAt((box.lo.x - grid_.minX) * perCell_, grid_.nx),
-                   GridFrame::CellAt((box.hi.x - grid_.minX) * perCell_, grid_.nx),
-                   GridFrame::CellAt((box.lo.y - grid_.minY) * perCell_, grid_.ny),
-                   GridFrame::CellAt((box.hi.y - grid_.minY) * perCell_, grid_.ny)};
 }
 
 // Adds to the edge's cuts where a + t dir, 0 <= t <= 1, comes into strip k's nearness or its

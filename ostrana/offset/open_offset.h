@@ -11,7 +11,7 @@
 
 #include "ostrana/offset/grid_frame.h"
 #include "ostrana/offset/raw_outline.h"
-#include "ostrana/offset/segment_crossings.h"
+#include "ostrana/offset/xy.h"
 
 namespace equidistanza {
 

@@ -34,10 +34,9 @@ void EliminaPuntiDoppi(PDObject& polygon);
 // corners mitred or rounded, inner corners cut at their crossing or through the source vertex; a
 // closed one without its first point repeated). Closed: the boundaries of the region the raw
 // outline winds round in the source's own direction, each piece with its first point repeated at
-// its end. Open: every stretch of the raw outline no nearer the source than the distance (a
-// rounded corner's chords, and stretches dipping in no deeper, count as at it), cut where it
-// enters or leaves the nearness of a source segment or crosses itself; stretches meeting across a
-// dropped loop joined, pieces ended where kept stretches cross or touch.
+// its end. Open: every stretch of the raw outline no nearer the source than the distance, cut
+// where it enters or leaves the nearness of a source segment (a rounded corner's chords standing
+// for its arc) or another sharp corner's mitre; stretches meeting across a dropped loop joined.
 std::vector<std::vector<PDTPoint<double>>> EliminaIntersezioni(
     bool closed, const equidistanza::RawOutline& raw, const std::vector<PDTPoint<double>>& source);
 

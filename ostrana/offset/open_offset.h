@@ -1,8 +1,8 @@
 // The true offset of an open path from its raw one-sided offset. The raw offset runs into the
 // nearness of the source without crossing itself (round the path's ends, past a segment shorter
 // than the distance), so it is cut where it enters and leaves the nearness of each source
-// segment, the band its moved lines and end circles bound; every stretch no nearer the source
-// than the distance stays.
+// segment, the band its moved lines and end circles bound, and each sharp corner's mitre; every
+// stretch outside them stays.
 #pragma once
 
 #include <cmath>
